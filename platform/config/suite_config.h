@@ -1,0 +1,46 @@
+// The suite configuration: a plain-text file that the start-up program reads to set up the
+// shared state, and that every program's platform layer reads for the machine settings
+// (drive map, printer ports). It is the file named by QUORVANE_CONFIG, else
+// ~/.config/quorvane/quorvane.cfg. No passwords are stored: a user is their login name.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+struct CompanyConfig {
+  std::string code;                 // short name the menu of companies shows
+  std::string name;                 // companyName
+  std::string dataDirectory;        // Linux directory of the data files
+  std::string countryCode = "U";
+  std::string dateOrder = "2";
+  int accountDigits = 4;
+  bool jobCostInstalled = false;
+  bool purchaseOrdersInstalled = false;
+  bool inventoryInstalled = false;
+  bool multiLocationInventory = false;
+};
+
+struct SuiteConfig {
+  std::string path;                              // where it was read from
+  std::vector<CompanyConfig> companies;
+  std::map<char, std::string> driveMap;          // DOS drive letter -> Linux directory
+  std::map<std::string, std::string> ports;      // "LPT1".."COM4" -> file, device or "|command"
+  std::map<std::string, std::string> userLevels; // login name -> "1".."9"
+  std::string defaultLevel;                      // level of a login not listed ("" refuses)
+};
+
+// Where the configuration lives (QUORVANE_CONFIG, else ~/.config/quorvane/quorvane.cfg).
+std::string SuiteConfigPath();
+// The configuration of this machine, read once; an absent file gives an empty one.
+const SuiteConfig& Config();
+// Replaces the configuration (the start-up after creating it; tests).
+void SetConfig(SuiteConfig config);
+
+// Reads and writes the text form (documented in the README).
+bool ParseSuiteConfig(const std::string& text, SuiteConfig& config, std::string& error);
+std::string FormatSuiteConfig(const SuiteConfig& config);
+
+}  // namespace platform
