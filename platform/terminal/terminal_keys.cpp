@@ -14,6 +14,7 @@ namespace platform {
 
 std::optional<std::string> TerminalKeys::Read(bool wait) {
   Terminal().EnsureActive();
+  if (!wait) ShowProgress();
   while (true) {
     if (auto key = decoder_.Next()) return key;
     int timeoutMs = wait ? -1 : 0;
@@ -29,6 +30,15 @@ std::optional<std::string> TerminalKeys::Read(bool wait) {
       if (!decoder_.Waiting() || EscTimeLeftMs() > 0) return std::nullopt;
     }
   }
+}
+
+// A program that polls the keyboard (a report that Esc halts) is busy drawing: its screen
+// is shown now and then, as the PC's screen showed every write at once.
+void TerminalKeys::ShowProgress() {
+  auto now = std::chrono::steady_clock::now();
+  if (now - lastProgress_ < std::chrono::milliseconds(kProgressIntervalMs)) return;
+  lastProgress_ = now;
+  CurrentDisplay().Present(Video());
 }
 
 int TerminalKeys::EscTimeLeftMs() const {

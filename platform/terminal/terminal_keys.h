@@ -1,5 +1,6 @@
 // Keys from the terminal: raw bytes from standard input through the key decoder, with the
-// Esc timeout, a non-blocking poll for InKey, and a redraw when the terminal is resized.
+// Esc timeout, a non-blocking poll for InKey (which also shows the screen every so often),
+// and a redraw when the terminal is resized.
 #pragma once
 
 #include <chrono>
@@ -18,9 +19,13 @@ class TerminalKeys : public KeySource {
   bool WaitForInput(int timeoutMs);
   void ReadAvailable();
   int EscTimeLeftMs() const;  // of the timeout that runs from the last byte read
+  void ShowProgress();
+
+  static constexpr int kProgressIntervalMs = 40;
 
   KeyDecoder decoder_;
   std::chrono::steady_clock::time_point lastByte_{};
+  std::chrono::steady_clock::time_point lastProgress_{};
 };
 
 }  // namespace platform
