@@ -13,6 +13,10 @@ void ReportPrintLine(std::string_view text) {
   platform::WriteToChannel(line);
 }
 
+void ReportPrintUsing(std::string_view picture, std::initializer_list<PictureValue> values) {
+  platform::WriteToChannel(PrintUsing(picture, values));
+}
+
 void ReportTab(int column) {
   if (column < 1) column = 1;
   std::string move;

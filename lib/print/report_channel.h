@@ -4,14 +4,20 @@
 //
 //   ReportTab(10); ReportPrint("Vendor"); ReportTab(40); ReportPrintLine("Balance");
 //   ReportControl(Shared().condensedOn);
+//   ReportPrintUsing("\\        \\ ###,###.##", {name, balance}); ReportPrintLine();
 #pragma once
 
+#include <initializer_list>
 #include <string_view>
+
+#include "lib/frame/print_picture.h"
 
 // The text as it stands, at the print position.
 void ReportPrint(std::string_view text);
 // The text, then CR LF.
 void ReportPrintLine(std::string_view text = {});
+// A print picture filled with values (lib/frame/print_picture.h), at the print position.
+void ReportPrintUsing(std::string_view picture, std::initializer_list<PictureValue> values);
 // Moves to print position column with blanks; from a position past it, a new line is
 // started first. Columns below 1 count as 1.
 void ReportTab(int column);
