@@ -70,6 +70,11 @@ std::string RunningProgramName() {
   return name;
 }
 
+bool ProgramExists(const std::string& programName) {
+  return IsProgramName(programName) &&
+         access((ProgramDirectory() + "/" + programName + ".EXE").c_str(), X_OK) == 0;
+}
+
 int ExecProgram(const std::string& programName, const TransferBlock* block,
                 const std::string& callerProgram) {
   return ExecProgramAt(ProgramDirectory(), programName, block, callerProgram);

@@ -17,6 +17,9 @@ std::string ProgramDirectory();
 // The running program's name: its file name without ".EXE" (code plus suffix).
 std::string RunningProgramName();
 
+// True when <name>.EXE is in the program directory and may be started.
+bool ProgramExists(const std::string& programName);
+
 // Replaces this process by <directory>/<programName>.EXE with the block (none: started
 // afresh). Before the exec the display hands the terminal back and the headless harness
 // hears of the transfer. Returns only on failure, with the run-time error code: 64 for a
