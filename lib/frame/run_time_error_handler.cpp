@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "lib/frame/print_picture.h"
-#include "lib/frame/program_exits.h"
+#include "lib/frame/program_links.h"
 #include "lib/frame/shared_state.h"
 #include "lib/screen/screen.h"
 #include "platform/clock/clock.h"

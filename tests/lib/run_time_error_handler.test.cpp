@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "lib/frame/program_exits.h"
+#include "lib/frame/program_links.h"
 #include "lib/frame/shared_state.h"
 #include "platform/clock/clock.h"
 #include "platform/speaker/speaker.h"
@@ -37,13 +37,13 @@ class ErrorHandlerTest : public ::testing::Test {
     testsupport::ResetMachine();
     testsupport::UseFakeClock(36000);
     ProgramErrorHandler() = RunTimeErrorHandler{};
-    Exits().startRoot = [] { throw RootStarted{}; };
-    Exits().end = [](int exitCode) { throw ProgramEnded{exitCode}; };
+    Links().startRoot = [] { throw RootStarted{}; };
+    Links().end = [](int exitCode) { throw ProgramEnded{exitCode}; };
     platform::PushErrorHandler(&ProgramErrorHandler());
   }
   void TearDown() override {
     platform::PopErrorHandler();
-    ResetProgramExits();
+    ResetProgramLinks();
   }
   // Runs the operation guarded, as a record read would; the location is this line.
   bool Run(LockedFile& file) { return platform::RunGuarded(std::ref(file)); }
@@ -188,7 +188,7 @@ TEST_F(ErrorHandlerTest, UnexpectedErrorPrintsTheCodeAndEnds) {
 }
 
 TEST(ErrorHandlerDeath, UnexpectedErrorEndsTheProcessWithANonZeroCode) {
-  ResetProgramExits();
+  ResetProgramLinks();
   ProgramErrorHandler() = RunTimeErrorHandler{};
   EXPECT_EXIT(
       {
