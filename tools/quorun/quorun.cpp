@@ -5,7 +5,7 @@
 //          [--keys FILE | --type TEXT] [--out DIR] [--save-state FILE]
 //
 // Writes into --out (default: the current directory) screen.txt (the last screen, 25
-// lines), NAME.txt per {snap NAME}, and transfers.txt (one line per transfer: from, to,
+// lines of UTF-8, code page 437 shown as the PC showed it), NAME.txt per {snap NAME}, and transfers.txt (one line per transfer: from, to,
 // callerProgram; an empty field as "-"). Exits 0 when the keys run out or the suite ends;
 // 1 when the program ended otherwise (an unexpected run-time error: screen.txt then shows
 // the error line, and what the program wrote to stderr follows the screen); 2 for a usage
@@ -30,6 +30,7 @@
 #include "platform/config/suite_config.h"
 #include "platform/config/user_identity.h"
 #include "platform/headless/headless_protocol.h"
+#include "platform/terminal/cp437.h"
 #include "platform/transfer/program_exec.h"
 #include "platform/transfer/transfer_block.h"
 #include "suite/common/demo_company.h"
@@ -180,7 +181,29 @@ platform::TransferBlock StartBlock(const Options& options, const platform::Suite
   return block;
 }
 
-std::string ScreenLines(const platform::VideoMemory& screen) { return screen.ScreenText(); }
+void AppendUtf8(std::string& out, char32_t c) {
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
+// The 25 rows as UTF-8 text, each character as the PC showed it.
+std::string ScreenLines(const platform::VideoMemory& screen) {
+  std::string out;
+  for (int row = 0; row < platform::kScreenRows; ++row) {
+    for (int col = 0; col < platform::kScreenCols; ++col)
+      AppendUtf8(out, platform::Cp437ToUnicode(screen.CellAt(row, col).ch));
+    out += '\n';
+  }
+  return out;
+}
 
 class Run {
  public:
