@@ -132,18 +132,21 @@ platform::SuiteConfig HarnessConfig(const Options& options, const std::string& d
       break;
     }
   }
+  std::string login = platform::LoginName();
   if (config.companies.empty()) {
+    // The demo company: the user runs it at the top level unless --level says otherwise.
     platform::CompanyConfig demo;
     demo.code = "DEMO";
     demo.name = "Demo Company";
     demo.dataDirectory = dataDir;
     config.companies.push_back(demo);
+    config.userLevels[login] = "9";
+  } else {
+    // A configured company: its users as configured, a login not listed refused.
+    config.userLevels = own.userLevels;
+    config.defaultLevel = own.defaultLevel;
   }
-  std::string login = platform::LoginName();
-  std::string level = options.level;
-  if (level.empty()) level = AccessLevelOf(own, login);
-  if (level.empty()) level = "9";
-  config.userLevels[login] = level;
+  if (!options.level.empty()) config.userLevels[login] = options.level;
   return config;
 }
 
@@ -165,8 +168,8 @@ platform::TransferBlock StartBlock(const Options& options, const platform::Suite
     }
   } else {
     SharedState state = StartUpState(config, config.companies.front(),
-                                     config.userLevels.begin()->second, TodayAsYymmdd(),
-                                     platform::StationId());
+                                     AccessLevelOf(config, platform::LoginName()),
+                                     TodayAsYymmdd(), platform::StationId());
     state.callerProgram = "MENU" + state.programSuffix;
     block.sharedState = EncodeSharedState(state);
     block.realSender = "MENU";
