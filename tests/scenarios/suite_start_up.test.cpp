@@ -89,8 +89,8 @@ TEST(SuiteScenario, StartUpMenuStandInAndBackToTheMenu) {
 TEST(SuiteScenario, FirstStartCreatesTheConfigurationWithTheDemoCompany) {
   Scenario run("first-start", SuitePrograms());
   fs::path config = run.scratch / "home" / "quorvane.cfg";
-  ASSERT_EQ(run.Run({"--program", "QUORVANE", "--type", ""}), 0);
-  // quorun hands QUORVANE a configuration of its own; a plain start reads the user's.
+  // Started plainly (quorun would hand it a configuration of its own); no key source, so
+  // the run ends at the menu's first key.
   ASSERT_EQ(RunProgram({(run.programs / "QUORVANE.EXE").string()},
                        {{"QUORVANE_CONFIG", config.string()}, {"QUORVANE_HEADLESS_FD", ""}}),
             0);
