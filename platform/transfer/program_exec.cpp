@@ -12,7 +12,6 @@
 
 #include "platform/errors/run_time_error.h"
 #include "platform/headless/headless_session.h"
-#include "platform/program_file/program_file.h"
 #include "platform/video/display.h"
 
 namespace platform {
@@ -54,6 +53,12 @@ int BlockFile(const TransferBlock& block) {
 }
 
 }  // namespace
+
+std::string ProgramDirectory() {
+  std::error_code error;
+  auto self = std::filesystem::read_symlink("/proc/self/exe", error);
+  return error ? std::string(".") : self.parent_path().string();
+}
 
 std::string RunningProgramName() {
   std::error_code error;

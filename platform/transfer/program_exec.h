@@ -1,5 +1,5 @@
 // Starting another program of the suite: exec of <name>.EXE from the program directory
-// (ProgramDirectory: the directory of the running executable), the transfer block handed over on an
+// (the directory of the running executable), the transfer block handed over on an
 // inherited memory file whose descriptor number travels in QUORVANE_TRANSFER_FD. The
 // started program takes the block once at start; the variable is removed and the
 // descriptor closed as it does.
@@ -8,13 +8,15 @@
 #include <optional>
 #include <string>
 
-#include "platform/program_file/program_file.h"  // ProgramDirectory
 #include "platform/transfer/transfer_block.h"
 
 namespace platform {
 
 // The running program's name: its file name without ".EXE" (code plus suffix).
 std::string RunningProgramName();
+
+// The directory of the running executable, without a trailing slash.
+std::string ProgramDirectory();
 
 // True when <name>.EXE is in the program directory and may be started.
 bool ProgramExists(const std::string& programName);
