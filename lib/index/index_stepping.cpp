@@ -82,8 +82,8 @@ void StepLists(const IndexArea& area1, std::int16_t firstEntry1, std::int16_t fi
                std::int16_t& recordNumber, std::string& key, Direction direction) {
   bool noFile = area1.file == 0;
   IndexArea area2 = FirstIndexArea(area1.file, area1.keyLen, area1.dataLen);
-  List one{area1, firstEntry1, noFile ? std::int16_t{0} : lastEntry1, position1};
-  List two{area2, firstEntry2, noFile ? std::int16_t{0} : lastEntry2, position2};
+  List one{area1, firstEntry1, noFile ? std::int16_t{0} : lastEntry1, position1, false, {}};
+  List two{area2, firstEntry2, noFile ? std::int16_t{0} : lastEntry2, position2, false, {}};
   found1 = 0;
   found2 = 0;
   recordNumber = 0;

@@ -39,7 +39,9 @@ class IndexStepping : public ::testing::Test {
     EXPECT_EQ(recordNumber, s.recordNumber) << where;
     EXPECT_EQ(found1, recordNumber ? -1 : 0) << where;
     EXPECT_EQ(found2, 0) << where;
-    if (s.positionAfter >= 0) EXPECT_EQ(position1, s.positionAfter) << where;
+    if (s.positionAfter >= 0) {
+      EXPECT_EQ(position1, s.positionAfter) << where;
+    }
   }
 
   testsupport::TempDirectory dir;
