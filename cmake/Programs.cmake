@@ -2,6 +2,27 @@
 # Builds <CODE>.EXE into the program directory. The message block, when given, is put into
 # the executable as its own section, which survives strip and is found through the ELF
 # section headers at run time.
+
+# The message text becomes the block of 81-byte lines through this small tool.
+if(NOT TARGET msgblock)
+  add_executable(msgblock ${CMAKE_CURRENT_LIST_DIR}/../tools/msgblock/msgblock.cpp)
+  set_target_properties(msgblock PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
+endif()
+
+# quorvane_add_message_block(TARGET file.msg): puts the block made from file.msg into the
+# executable of TARGET as the section .qmsg.
+function(quorvane_add_message_block target msgfile)
+  get_filename_component(msg ${msgfile} ABSOLUTE)
+  set(block ${CMAKE_CURRENT_BINARY_DIR}/${target}.qmsg)
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND $<TARGET_FILE:msgblock> ${msg} ${block}
+    COMMAND ${CMAKE_OBJCOPY} --add-section .qmsg=${block}
+            --set-section-flags .qmsg=noload,readonly $<TARGET_FILE:${target}>
+    COMMENT "Adding the message block to $<TARGET_FILE_NAME:${target}>")
+  add_dependencies(${target} msgblock)
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${msg})
+endfunction()
+
 function(quorvane_program code)
   cmake_parse_arguments(P "" "MESSAGES" "SOURCES;LIBS" ${ARGN})
   set(target program_${code})
@@ -12,12 +33,7 @@ function(quorvane_program code)
     SUFFIX ".EXE"
     RUNTIME_OUTPUT_DIRECTORY ${QUORVANE_PROGRAM_DIR})
   if(P_MESSAGES)
-    get_filename_component(msg ${P_MESSAGES} ABSOLUTE)
-    add_custom_command(TARGET ${target} POST_BUILD
-      COMMAND ${CMAKE_OBJCOPY} --add-section .qmsg=${msg}
-              --set-section-flags .qmsg=noload,readonly $<TARGET_FILE:${target}>
-      COMMENT "Adding the message block to ${code}.EXE")
-    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${msg})
+    quorvane_add_message_block(${target} ${P_MESSAGES})
   endif()
   set_property(GLOBAL APPEND PROPERTY QUORVANE_PROGRAMS ${target})
 endfunction()

@@ -1,35 +1,284 @@
-// The configuration of this machine, as the programs see it. (Reading and writing the text
-// form is still to come: until then the configuration is the one set by SetConfig, or
-// empty.)
+// The suite configuration file: reading, writing and the text form.
+//
+//   # Quorvane suite configuration
+//   [company DEMO]
+//   name = Demo Company
+//   data = /home/ann/.config/quorvane/DEMO
+//   country = U
+//   date-order = 2
+//   account-digits = 4
+//   modules = job-cost purchase-orders
+//
+//   [drives]
+//   D = /home/ann/.config/quorvane
+//
+//   [ports]
+//   LPT1 = /home/ann/.config/quorvane/LPT1.PRN
+//   LPT2 = |lp -d office
+//
+//   [users]
+//   ann = 9
 #include "platform/config/suite_config.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cctype>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
 
 namespace platform {
 namespace {
 
-SuiteConfig& Current() {
-  static SuiteConfig config;
-  return config;
+namespace fs = std::filesystem;
+
+std::string Trim(const std::string& text) {
+  auto begin = text.find_first_not_of(" \t\r");
+  if (begin == std::string::npos) return "";
+  auto end = text.find_last_not_of(" \t\r");
+  return text.substr(begin, end - begin + 1);
+}
+
+std::string Resolve(const std::string& path, const std::string& base) {
+  if (path.empty() || path[0] == '/' || base.empty()) return path;
+  return (fs::path(base) / path).lexically_normal().string();
+}
+
+bool IsLevel(const std::string& text) {
+  return text.size() == 1 && text[0] >= '1' && text[0] <= '9';
+}
+
+bool IsPortName(const std::string& name) {
+  return name.size() == 4 && (name.compare(0, 3, "LPT") == 0 || name.compare(0, 3, "COM") == 0) &&
+         name[3] >= '1' && name[3] <= '4';
+}
+
+struct ModuleFlag {
+  const char* word;
+  bool CompanyConfig::*flag;
+};
+constexpr ModuleFlag kModules[] = {
+    {"job-cost", &CompanyConfig::jobCostInstalled},
+    {"purchase-orders", &CompanyConfig::purchaseOrdersInstalled},
+    {"inventory", &CompanyConfig::inventoryInstalled},
+    {"multi-location", &CompanyConfig::multiLocationInventory},
+};
+
+// One "key = value" line of a company section; "" when it is right, else the complaint.
+std::string SetCompanyField(CompanyConfig& company, const std::string& key,
+                            const std::string& value, const std::string& base) {
+  if (key == "name") {
+    company.name = value;
+  } else if (key == "data") {
+    if (value.empty()) return "the data directory is empty";
+    company.dataDirectory = Resolve(value, base);
+  } else if (key == "country") {
+    if (value != "U" && value != "C" && value != "B" && value != "F")
+      return "the country letter must be U, C, B or F";
+    company.countryCode = value;
+  } else if (key == "date-order") {
+    if (value.size() != 1) return "the date order is one character (2, 3 or 1)";
+    company.dateOrder = value;
+  } else if (key == "account-digits") {
+    if (value.size() != 1 || value[0] < '1' || value[0] > '6')
+      return "the account digits are 1 to 6";
+    company.accountDigits = value[0] - '0';
+  } else if (key == "modules") {
+    for (const auto& module : kModules) company.*(module.flag) = false;
+    std::istringstream words(value);
+    std::string word;
+    while (words >> word) {
+      bool known = false;
+      for (const auto& module : kModules) {
+        if (word == module.word) company.*(module.flag) = known = true;
+      }
+      if (!known) return "unknown module \"" + word + "\"";
+    }
+  } else {
+    return "unknown company setting \"" + key + "\"";
+  }
+  return "";
 }
 
 }  // namespace
 
 std::string SuiteConfigPath() {
-  if (const char* named = std::getenv("QUORVANE_CONFIG"); named && *named) return named;
-  const char* home = std::getenv("HOME");
-  return std::string(home ? home : "") + "/.config/quorvane/quorvane.cfg";
+  if (const char* path = std::getenv("QUORVANE_CONFIG"); path && *path) return path;
+  std::string home;
+  if (const char* h = std::getenv("HOME"); h && *h) {
+    home = h;
+  } else if (const passwd* user = getpwuid(geteuid())) {
+    home = user->pw_dir;
+  }
+  return home + "/.config/quorvane/quorvane.cfg";
 }
 
-const SuiteConfig& Config() { return Current(); }
+namespace {
+std::optional<SuiteConfig>& Loaded() {
+  static std::optional<SuiteConfig> config;
+  return config;
+}
+}  // namespace
 
-void SetConfig(SuiteConfig config) { Current() = std::move(config); }
-
-bool ParseSuiteConfig(const std::string&, SuiteConfig&, std::string& error) {
-  error = "not available";
-  return false;
+const SuiteConfig& Config() {
+  auto& loaded = Loaded();
+  if (!loaded) {
+    SuiteConfig config;
+    std::string error;
+    if (!LoadSuiteConfig(SuiteConfigPath(), config, error)) config = SuiteConfig{};
+    config.path = SuiteConfigPath();
+    loaded = std::move(config);
+  }
+  return *loaded;
 }
 
-std::string FormatSuiteConfig(const SuiteConfig&) { return ""; }
+void SetConfig(SuiteConfig config) { Loaded() = std::move(config); }
+
+bool ParseSuiteConfig(const std::string& text, SuiteConfig& config, std::string& error,
+                      const std::string& baseDirectory) {
+  SuiteConfig parsed;
+  parsed.path = config.path;
+  enum class Section { None, Company, Drives, Ports, Users } section = Section::None;
+  std::istringstream lines(text);
+  std::string line;
+  int number = 0;
+  auto fail = [&](const std::string& why) {
+    error = "line " + std::to_string(number) + ": " + why;
+    return false;
+  };
+  while (std::getline(lines, line)) {
+    ++number;
+    if (auto hash = line.find('#'); hash != std::string::npos && line.find('|') > hash)
+      line.resize(hash);
+    line = Trim(line);
+    if (line.empty()) continue;
+    if (line.front() == '[') {
+      if (line.back() != ']') return fail("a section name ends in ]");
+      std::string name = Trim(line.substr(1, line.size() - 2));
+      if (name == "drives") {
+        section = Section::Drives;
+      } else if (name == "ports") {
+        section = Section::Ports;
+      } else if (name == "users") {
+        section = Section::Users;
+      } else if (name.compare(0, 8, "company ") == 0 && !Trim(name.substr(8)).empty()) {
+        std::string code = Trim(name.substr(8));
+        for (const auto& company : parsed.companies)
+          if (company.code == code) return fail("company " + code + " is given twice");
+        parsed.companies.push_back(CompanyConfig{});
+        parsed.companies.back().code = code;
+        parsed.companies.back().name = code;
+        section = Section::Company;
+      } else {
+        return fail("unknown section [" + name + "]");
+      }
+      continue;
+    }
+    auto equals = line.find('=');
+    if (equals == std::string::npos) return fail("expected \"name = value\"");
+    std::string key = Trim(line.substr(0, equals));
+    std::string value = Trim(line.substr(equals + 1));
+    switch (section) {
+      case Section::None:
+        return fail("a setting before the first section");
+      case Section::Company:
+        if (auto why = SetCompanyField(parsed.companies.back(), key, value, baseDirectory);
+            !why.empty())
+          return fail(why);
+        break;
+      case Section::Drives: {
+        if (key.size() != 1 || !std::isalpha(static_cast<unsigned char>(key[0])))
+          return fail("a drive is one letter");
+        if (value.empty() || Resolve(value, baseDirectory)[0] != '/')
+          return fail("a drive maps to a directory");
+        parsed.driveMap[static_cast<char>(std::toupper(key[0]))] = Resolve(value, baseDirectory);
+        break;
+      }
+      case Section::Ports:
+        if (!IsPortName(key)) return fail("ports are LPT1 to LPT4 and COM1 to COM4");
+        if (value.empty()) return fail("port " + key + " goes nowhere");
+        parsed.ports[key] = value[0] == '|' ? value : Resolve(value, baseDirectory);
+        break;
+      case Section::Users:
+        if (!IsLevel(value)) return fail("an access level is one digit 1 to 9");
+        if (key == "*") {
+          parsed.defaultLevel = value;
+        } else {
+          if (key.empty()) return fail("a user is a login name");
+          parsed.userLevels[key] = value;
+        }
+        break;
+    }
+  }
+  for (const auto& company : parsed.companies)
+    if (company.dataDirectory.empty())
+      return fail("company " + company.code + " has no data directory");
+  config = std::move(parsed);
+  return true;
+}
+
+std::string FormatSuiteConfig(const SuiteConfig& config) {
+  std::ostringstream out;
+  out << "# Quorvane suite configuration (see the README for every setting)\n";
+  for (const auto& company : config.companies) {
+    out << "\n[company " << company.code << "]\n"
+        << "name = " << company.name << "\n"
+        << "data = " << company.dataDirectory << "\n"
+        << "country = " << company.countryCode << "\n"
+        << "date-order = " << company.dateOrder << "\n"
+        << "account-digits = " << company.accountDigits << "\n"
+        << "modules =";
+    for (const auto& module : kModules)
+      if (company.*(module.flag)) out << " " << module.word;
+    out << "\n";
+  }
+  if (!config.driveMap.empty()) {
+    out << "\n[drives]\n";
+    for (const auto& [letter, directory] : config.driveMap) out << letter << " = " << directory << "\n";
+  }
+  if (!config.ports.empty()) {
+    out << "\n[ports]\n";
+    for (const auto& [port, target] : config.ports) out << port << " = " << target << "\n";
+  }
+  out << "\n[users]\n";
+  for (const auto& [login, level] : config.userLevels) out << login << " = " << level << "\n";
+  if (!config.defaultLevel.empty()) out << "* = " << config.defaultLevel << "\n";
+  return out.str();
+}
+
+bool LoadSuiteConfig(const std::string& path, SuiteConfig& config, std::string& error) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    error = "cannot read " + path;
+    return false;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  SuiteConfig parsed;
+  parsed.path = path;
+  if (!ParseSuiteConfig(text.str(), parsed, error, fs::path(path).parent_path().string())) {
+    error = path + ", " + error;
+    return false;
+  }
+  config = std::move(parsed);
+  return true;
+}
+
+bool SaveSuiteConfig(const SuiteConfig& config, const std::string& path, std::string& error) {
+  std::error_code fsError;
+  fs::path target(path);
+  if (target.has_parent_path()) fs::create_directories(target.parent_path(), fsError);
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  if (!out || !(out << FormatSuiteConfig(config)) || !out.flush()) {
+    error = "cannot write " + path;
+    return false;
+  }
+  out.close();
+  fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write, fsError);
+  return true;
+}
 
 }  // namespace platform

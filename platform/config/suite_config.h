@@ -39,8 +39,14 @@ const SuiteConfig& Config();
 // Replaces the configuration (the start-up after creating it; tests).
 void SetConfig(SuiteConfig config);
 
-// Reads and writes the text form (documented in the README).
-bool ParseSuiteConfig(const std::string& text, SuiteConfig& config, std::string& error);
+// Reads and writes the text form (documented in the README). A directory written as a
+// relative path is taken relative to baseDirectory (the configuration file's directory).
+bool ParseSuiteConfig(const std::string& text, SuiteConfig& config, std::string& error,
+                      const std::string& baseDirectory = "");
 std::string FormatSuiteConfig(const SuiteConfig& config);
+// Reads the file; false with the reason (naming the line) when it is missing or malformed.
+bool LoadSuiteConfig(const std::string& path, SuiteConfig& config, std::string& error);
+// Writes the file (and its directory), readable by its owner only; false on failure.
+bool SaveSuiteConfig(const SuiteConfig& config, const std::string& path, std::string& error);
 
 }  // namespace platform
