@@ -146,7 +146,7 @@ CompanyBuilder& CompanyBuilder::Account(
 
 CompanyBuilder& CompanyBuilder::Vendor(const VendorSpec& spec) {
   VendorRecord v;
-  v.vendorCode = spec.code;
+  v.vendorCode = LeftJustify(spec.code, 6);
   v.vendorName = spec.name;
   v.addressLine1 = spec.address1;
   v.addressLine2 = spec.address2;
@@ -192,15 +192,18 @@ void CompanyBuilder::LinkEntry(LedgerEntry entry) {
   int vi = VendorIndex(entry.vendorCode);
   VendorRecord& vendor = vendors_[vi];
   auto at = [&](std::int16_t r) -> LedgerEntry& { return entries_[r - 2]; };
+  // Entries are linked as they were when posted: a removed one was live then.
   auto step = [&](std::int16_t r) {
-    return NextChainStep(at(r), ChainOrder::kInvoiceThenReference, entry.invoiceNumber,
+    LedgerEntry posted = at(r);
+    if (posted.IsRemoved()) posted.entryType = entry_type::kInvoice;
+    return NextChainStep(posted, ChainOrder::kInvoiceThenReference, entry.invoiceNumber,
                          entry.referenceNumber);
   };
   entries_.push_back(entry);
   auto record = static_cast<std::int16_t>(entries_.size() + 1);
   std::int16_t& tail = chainTails_[vi];
   std::int16_t previous = 0;
-  if (tail > 0 && !at(tail).IsRemoved() && step(tail) == ChainStep::kAfter) {
+  if (tail > 0 && step(tail) == ChainStep::kAfter) {
     previous = tail;
   } else {
     for (std::int16_t r = vendor.ledgerHead; r > 0; r = at(r).nextEntry) {
