@@ -47,7 +47,7 @@ class CompanyTest : public ::testing::Test {
   static records::LedgerEntry Entry(int record) {
     return records::LedgerEntry::Decode(Record(kVendorLedgerFile, record));
   }
-  static records::GlBatchRecord BatchLine(int record) {
+  static records::GlBatchRecord Written(int record) {
     return records::GlBatchRecord::Decode(Record(kPeriodBatchFile, record));
   }
   static records::GlBatchHeaderRecord BatchHeader() {
