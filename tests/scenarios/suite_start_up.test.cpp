@@ -183,3 +183,11 @@ TEST(SuiteScenario, AnUnexpectedRunTimeErrorEndsTheRunWithItsLine) {
   EXPECT_TRUE(Shows(screen, "Error code 53 occured")) << screen;
   EXPECT_EQ(run.Transfers(), "") << "the transfer never happened";
 }
+
+TEST(SuiteScenario, APollTakesOnlyAKeyMarkedForPolls) {
+  Scenario run("polls", {{"XPRP.EXE", kProbe}});
+  ASSERT_EQ(run.Run({"--program", "XPRP", "--type", "{poll}{Esc}x{snap reads}"}), 0);
+  std::string screen = run.Snap("reads");
+  EXPECT_EQ(screen.substr(0, screen.find('\n')).find("polls: Esc - -"), 0u) << screen;
+  EXPECT_TRUE(Shows(screen, "wait: x"));
+}

@@ -10,6 +10,7 @@
 //   XPRC   checks access as QPAY; a refused user goes to the root program
 //   XPRN   transfers to a program that does not exist
 //   QPST   stands for the posting program that finds its special accounts missing: to QSAC
+//   XPRP   polls three times, then waits twice, and shows what each read got
 //   QUORVANE  a root program that only logs
 #include <cstdio>
 #include <cstdlib>
@@ -80,6 +81,18 @@ int main() {
   if (name == "XPRN") {
     s.callerProgram = "XPRN";
     TransferToProgram("NOSUCH");
+  }
+  if (name == "XPRP") {
+    std::string polls = "polls:";
+    for (int i = 0; i < 3; ++i) {
+      std::string key = platform::InKey();
+      polls += key.empty() ? " -" : key == "\x1b" ? " Esc" : " " + key;
+    }
+    Locate(1, 1);
+    Print(polls);
+    Locate(2, 1);
+    Print("wait: " + platform::WaitKey());
+    platform::WaitKey();
   }
   if (name == "QPST") {
     s.callerProgram = "QPST";
