@@ -180,7 +180,7 @@ TEST(SuiteScenario, AnUnexpectedRunTimeErrorEndsTheRunWithItsLine) {
   Scenario run("run-time-error", {{"XPRN.EXE", kProbe}});
   EXPECT_NE(run.Run({"--program", "XPRN", "--type", "x"}), 0);
   std::string screen = ReadText(run.out / "screen.txt");
-  EXPECT_TRUE(Shows(screen, "Error code 53 occured")) << screen;
+  EXPECT_TRUE(Shows(screen.substr(0, 25 * 81), "Error code   53 occured in program")) << screen;
   EXPECT_EQ(run.Transfers(), "") << "the transfer never happened";
 }
 
