@@ -112,6 +112,28 @@ TEST(SuiteScenario, AProgramNotBuiltCannotBeStarted) {
   EXPECT_EQ(run.Transfers(), "QUORVANE MENU QUORVANE\n");
 }
 
+TEST(SuiteScenario, EveryTransferCarriesTheProgramSuffix) {
+  Scenario run("suffix", {{"MENUX.EXE", kBin / "MENU.EXE"},
+                          {"QSACX.EXE", kBin / "QSAC.EXE"},
+                          {"QPSTX.EXE", kProbe}});
+  SharedState state;
+  FillStartUpDefaults(state);
+  state.programSuffix = "X";
+  std::ofstream(run.scratch / "state", std::ios::binary) << EncodeSharedState(state);
+  ASSERT_EQ(run.Run({"--program", "MENUX", "--state", (run.scratch / "state").string(),
+                     "--type", "{snap menu}D{snap qsac} "}),
+            0);
+  EXPECT_TRUE(Shows(run.Snap("menu"), "A  QVND  Vendor maintenance                         (not built yet)"));
+  EXPECT_TRUE(Shows(run.Snap("qsac"), "Started by: QPSTX"));
+  EXPECT_EQ(run.Transfers(),
+            "MENUX QPSTX MENUX\n"
+            "QPSTX QSACX QPSTX\n"
+            "QSACX MENUX QSACX\n");
+  std::string log = ReadText(run.scratch / "probe.log");
+  EXPECT_EQ(log.rfind("QPSTX|1|MENU|MENUX|", 0), 0u)
+      << "the real sender is the code without the suffix: " << log;
+}
+
 TEST(SuiteScenario, MasterMenuOnRequestAndSignOff) {
   Scenario run("master-menu", SuitePrograms());
   SharedState state;

@@ -93,9 +93,9 @@ int main() {
     Print("wait: " + platform::WaitKey());
     platform::WaitKey();
   }
-  if (name == "QPST") {
-    s.callerProgram = "QPST";
-    TransferToProgram("QSAC");
+  if (name == "QPST" + s.programSuffix) {
+    s.callerProgram = "QPST" + s.programSuffix;
+    TransferToProgram("QSAC" + s.programSuffix);
   }
   return 0;
 }
