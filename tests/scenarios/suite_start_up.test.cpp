@@ -213,3 +213,18 @@ TEST(SuiteScenario, APollTakesOnlyAKeyMarkedForPolls) {
   EXPECT_EQ(screen.substr(0, screen.find('\n')).find("polls: Esc - -"), 0u) << screen;
   EXPECT_TRUE(Shows(screen, "wait: x"));
 }
+
+TEST(SuiteScenario, SavedStateIsTheStartUpStateAtTheGivenLevel) {
+  Scenario run("save-state");
+  fs::path saved = run.scratch / "block";
+  ASSERT_EQ(run.Run({"--program", "QVND", "--level", "4", "--save-state", saved.string()}), 0);
+  auto block = platform::DecodeTransferBlock(ReadText(saved));
+  ASSERT_TRUE(block);
+  SharedState state;
+  ASSERT_TRUE(DecodeSharedState(block->sharedState, state));
+  EXPECT_EQ(state.passwordLevel, "4");
+  EXPECT_EQ(state.companyName, "Demo Company");
+  EXPECT_EQ(state.callerProgram, "MENU");
+  EXPECT_EQ(block->realSender, "MENU");
+  EXPECT_TRUE(fs::is_directory(run.data)) << "a data directory that did not exist gets the demo company";
+}

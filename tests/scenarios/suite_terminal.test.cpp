@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 
@@ -50,6 +51,13 @@ class SuiteInTerminal : public testing::Test {
   }
   std::string Screen() { return Tmux("capture-pane -p -t suite"); }
 
+  void StartSuite(const fs::path& config) {
+    std::string suite = "QUORVANE_CONFIG=" + Quoted(config.string()) + " TERM=xterm-256color " +
+                        Quoted(std::string(QUORVANE_PROGRAM_DIR) + "/QUORVANE.EXE");
+    std::string pane = suite + "; echo $? >" + Quoted((dir_ / "status").string()) + "; sleep 60";
+    Tmux("new-session -d -x 80 -y 25 -s suite " + Quoted(pane));
+  }
+
   bool WaitFor(const std::string& text) {
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (std::chrono::steady_clock::now() < deadline) {
@@ -65,11 +73,7 @@ class SuiteInTerminal : public testing::Test {
 }  // namespace
 
 TEST_F(SuiteInTerminal, ShowsTheMenuAndTakesArrowsEnterAndF10) {
-  std::string suite = "QUORVANE_CONFIG=" + Quoted((dir_ / "cfg" / "quorvane.cfg").string()) +
-                      " TERM=xterm-256color " +
-                      Quoted(std::string(QUORVANE_PROGRAM_DIR) + "/QUORVANE.EXE");
-  std::string pane = suite + "; echo $? >" + Quoted((dir_ / "status").string()) + "; sleep 60";
-  Tmux("new-session -d -x 80 -y 25 -s suite " + Quoted(pane));
+  StartSuite(dir_ / "cfg" / "quorvane.cfg");
   ASSERT_TRUE(WaitFor("Accounts Payable Menu")) << Screen();
   std::string screen = Screen();
   EXPECT_NE(screen.find("\u2554\u2550\u2550\u2550"), std::string::npos) << screen;  // ╔═══
@@ -89,4 +93,19 @@ TEST_F(SuiteInTerminal, ShowsTheMenuAndTakesArrowsEnterAndF10) {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   ASSERT_TRUE(fs::exists(dir_ / "status")) << "F10 ends the suite\n" << Screen();
   EXPECT_EQ(testsupport::ReadText(dir_ / "status"), "0\n");
+}
+
+TEST_F(SuiteInTerminal, SeveralCompaniesOfferAChoice) {
+  fs::create_directories(dir_ / "ONE");
+  fs::create_directories(dir_ / "TWO");
+  std::ofstream(dir_ / "quorvane.cfg")
+      << "[company ONE]\nname = First Books\ndata = ONE\n"
+      << "[company TWO]\nname = Second Books\ndata = TWO\n"
+      << "[users]\n* = 5\n";
+  StartSuite(dir_ / "quorvane.cfg");
+  ASSERT_TRUE(WaitFor("Select the company:")) << Screen();
+  EXPECT_NE(Screen().find("2  TWO        Second Books"), std::string::npos) << Screen();
+  Tmux("send-keys -t suite Down Enter");
+  ASSERT_TRUE(WaitFor("Accounts Payable Menu")) << Screen();
+  EXPECT_NE(Screen().find("Second Books \u2551"), std::string::npos) << Screen();
 }
