@@ -12,6 +12,11 @@ std::vector<ErrorHandler*>& Stack() {
   return stack;
 }
 
+std::string& Detail() {
+  static std::string detail;
+  return detail;
+}
+
 }  // namespace
 
 int LocationNumber(const std::source_location& where) {
@@ -25,13 +30,20 @@ void PopErrorHandler() {
 }
 
 ErrorAction RaiseRunTimeError(int code, std::source_location where) {
+  return RaiseRunTimeError(code, std::string(), where);
+}
+
+ErrorAction RaiseRunTimeError(int code, std::string detail, std::source_location where) {
+  Detail() = std::move(detail);
   if (Stack().empty()) {
-    std::fprintf(stderr, "Error code %d occured at %s line %d.\n", code, where.file_name(),
-                 LocationNumber(where));
+    std::fprintf(stderr, "Error code %d occured at %s line %d.%s%s\n", code, where.file_name(),
+                 LocationNumber(where), Detail().empty() ? "" : " ", Detail().c_str());
     std::exit(1);
   }
   return Stack().back()->Handle(code, LocationNumber(where));
 }
+
+const std::string& RunTimeErrorDetail() { return Detail(); }
 
 bool RunGuarded(const std::function<int()>& op, std::source_location where) {
   bool failedBefore = false;

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <source_location>
+#include <string>
 
 namespace platform {
 
@@ -68,6 +69,13 @@ class ScopedErrorHandler {
 // program ends with exit code 1.
 ErrorAction RaiseRunTimeError(int code,
                               std::source_location where = std::source_location::current());
+
+// The same for an error whose number alone does not say what went wrong (a count that would
+// pass what its field holds): the text is kept for the handler to show until the next error.
+ErrorAction RaiseRunTimeError(int code, std::string detail,
+                              std::source_location where = std::source_location::current());
+// The text of the error being handled; "" for an error raised without one.
+const std::string& RunTimeErrorDetail();
 
 // Runs op (which returns 0 on success or an error code) until it succeeds or the handler
 // says ResumeNext; true when it succeeded.

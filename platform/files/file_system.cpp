@@ -1,0 +1,90 @@
+// The real file services: thin wrappers over the POSIX calls.
+#include "platform/files/file_system.h"
+
+#include <cerrno>
+#include <cstdio>  // renameat2, RENAME_NOREPLACE
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+namespace {
+
+int Result(long rc) { return rc < 0 ? -errno : static_cast<int>(rc); }
+
+FileSystem& RealFileSystem() {
+  static FileSystem real;
+  return real;
+}
+
+FileSystem*& Installed() {
+  static FileSystem* current = &RealFileSystem();
+  return current;
+}
+
+}  // namespace
+
+int FileSystem::Open(const std::string& path, int flags, int mode) {
+  return Result(::open(path.c_str(), flags, mode));
+}
+
+int FileSystem::Close(int fd) { return Result(::close(fd)); }
+
+long FileSystem::PRead(int fd, void* buffer, std::size_t count, std::int64_t offset) {
+  long n = ::pread(fd, buffer, count, offset);
+  return n < 0 ? -errno : n;
+}
+
+long FileSystem::PWrite(int fd, const void* buffer, std::size_t count, std::int64_t offset) {
+  long n = ::pwrite(fd, buffer, count, offset);
+  return n < 0 ? -errno : n;
+}
+
+std::int64_t FileSystem::Size(int fd) {
+  struct stat s {};
+  if (::fstat(fd, &s) != 0) return -errno;
+  return s.st_size;
+}
+
+int FileSystem::Truncate(int fd, std::int64_t length) { return Result(::ftruncate(fd, length)); }
+
+int FileSystem::DataSync(int fd) { return Result(::fdatasync(fd)); }
+
+int FileSystem::ChangeMode(int fd, int mode) { return Result(::fchmod(fd, mode)); }
+
+int FileSystem::SetLock(int fd, short type, std::int64_t start, std::int64_t length) {
+  struct flock lock {};
+  lock.l_type = type;
+  lock.l_whence = SEEK_SET;
+  lock.l_start = start;
+  lock.l_len = length;
+  return Result(::fcntl(fd, F_OFD_SETLK, &lock));
+}
+
+int FileSystem::IdentityOf(int fd, FileIdentity& identity) {
+  struct stat s {};
+  if (::fstat(fd, &s) != 0) return -errno;
+  identity = {static_cast<std::uint64_t>(s.st_dev), static_cast<std::uint64_t>(s.st_ino)};
+  return 0;
+}
+
+int FileSystem::IdentityOfPath(const std::string& path, FileIdentity& identity) {
+  struct stat s {};
+  if (::stat(path.c_str(), &s) != 0) return -errno;
+  identity = {static_cast<std::uint64_t>(s.st_dev), static_cast<std::uint64_t>(s.st_ino)};
+  return 0;
+}
+
+int FileSystem::Unlink(const std::string& path) { return Result(::unlink(path.c_str())); }
+
+int FileSystem::RenameNoReplace(const std::string& from, const std::string& to) {
+  return Result(::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE));
+}
+
+FileSystem& Os() { return *Installed(); }
+
+void InstallFileSystem(FileSystem* fileSystem) {
+  Installed() = fileSystem ? fileSystem : &RealFileSystem();
+}
+
+}  // namespace platform

@@ -1,0 +1,53 @@
+// The table of open files by number (1 to 99) that the record files, the locks and the file
+// operations share, and the lock ranges they agree on. Internal to platform/files.
+//
+// Byte ranges: a record lock covers its records' bytes; the whole-file lock covers every byte
+// below the sentinel. Each open holds a shared lock on the sentinel byte, far past any record,
+// so that a delete or rename, which needs it exclusively, sees that another user has the
+// file open.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/files/file_system.h"
+
+namespace platform::files_internal {
+
+inline constexpr std::int64_t kSentinelOffset = std::int64_t{1} << 60;
+
+struct ByteRange {
+  std::int64_t start = 0;
+  std::int64_t end = 0;  // one past the last byte
+};
+
+struct OpenFile {
+  int fd = -1;
+  std::string dosName;
+  std::string path;
+  int recordLength = 1;
+  bool writable = true;
+  bool wholeFileLocked = false;
+  std::vector<ByteRange> recordLocks;  // exclusive locks this open holds, disjoint
+  FileIdentity identity;
+};
+
+// The open file of that number, or nullptr when the number is outside 1-99 or not open.
+OpenFile* FindOpenFile(int number);
+// The slot of a number 1-99 (whether open or not); nullptr outside.
+OpenFile* FileSlot(int number);
+
+// The parts of [start, end) that this open holds no exclusive lock on.
+std::vector<ByteRange> UnlockedParts(const OpenFile& file, std::int64_t start, std::int64_t end);
+
+// Takes a lock of the given type on those parts, all or none, so that a read or write sees
+// no other user's lock over its range. 0, or the system's error code (70 on a conflict).
+int LockParts(const OpenFile& file, const std::vector<ByteRange>& parts, short type);
+void UnlockParts(const OpenFile& file, const std::vector<ByteRange>& parts);
+
+// Opens path read-write (creating it, group-writable, when missing) or read-only, and takes
+// the shared sentinel lock. The descriptor, or minus the system's error code.
+int OpenDescriptor(const std::string& path, bool writable);
+
+}  // namespace platform::files_internal

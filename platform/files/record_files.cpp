@@ -1,0 +1,217 @@
+// Opening, closing, reading and writing record files.
+#include "platform/files/record_files.h"
+
+#include <cstring>
+#include <fcntl.h>
+
+#include "platform/errors/run_time_error.h"
+#include "platform/files/dos_names.h"
+#include "platform/files/file_error_codes.h"
+#include "platform/files/open_file_table.h"
+
+namespace platform {
+namespace {
+
+using files_internal::ByteRange;
+using files_internal::FindOpenFile;
+using files_internal::OpenFile;
+
+bool Open(int number, const std::string& dosName, int recordLength, bool writable,
+          std::source_location where) {
+  return RunGuarded(
+      [&]() -> int {
+        OpenFile* slot = files_internal::FileSlot(number);
+        if (!slot) return error_code::kBadFileNumber;
+        if (slot->fd >= 0) return error_code::kFileAlreadyOpen;
+        if (recordLength < 1 || recordLength > 32767) return error_code::kIllegalFunctionCall;
+        std::string path;
+        if (dosName.empty() || !DosNameToPath(dosName, path)) return error_code::kBadFileName;
+        int fd = files_internal::OpenDescriptor(path, writable);
+        if (fd < 0) return -fd;
+        *slot = OpenFile{};
+        slot->fd = fd;
+        slot->dosName = dosName;
+        slot->path = path;
+        slot->recordLength = recordLength;
+        slot->writable = writable;
+        Os().IdentityOf(fd, slot->identity);
+        return 0;
+      },
+      where);
+}
+
+// Reads [offset, offset + count) into out under a shared lock of the parts this open does
+// not hold itself; NUL bytes past the end.
+int ReadRange(OpenFile& file, std::int64_t offset, std::size_t count, char* out) {
+  std::vector<ByteRange> parts =
+      files_internal::UnlockedParts(file, offset, offset + static_cast<std::int64_t>(count));
+  if (int code = files_internal::LockParts(file, parts, F_RDLCK)) return code;
+  std::size_t done = 0;
+  int code = 0;
+  while (done < count) {
+    long n = Os().PRead(file.fd, out + done, count - done, offset + static_cast<long>(done));
+    if (n < 0) {
+      code = FileErrorCode(static_cast<int>(-n), FileOperation::ReadWrite);
+      break;
+    }
+    if (n == 0) break;
+    done += static_cast<std::size_t>(n);
+  }
+  files_internal::UnlockParts(file, parts);
+  if (code == 0 && done < count) std::memset(out + done, 0, count - done);
+  return code;
+}
+
+int WriteRange(OpenFile& file, std::int64_t offset, const char* data, std::size_t count) {
+  if (!file.writable) return error_code::kBadFileMode;
+  std::vector<ByteRange> parts =
+      files_internal::UnlockedParts(file, offset, offset + static_cast<std::int64_t>(count));
+  if (int code = files_internal::LockParts(file, parts, F_WRLCK)) return code;
+  std::size_t done = 0;
+  int code = 0;
+  while (done < count) {
+    long n = Os().PWrite(file.fd, data + done, count - done, offset + static_cast<long>(done));
+    if (n <= 0) {
+      code = n == 0 ? error_code::kDiskFull
+                    : FileErrorCode(static_cast<int>(-n), FileOperation::ReadWrite);
+      break;
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  files_internal::UnlockParts(file, parts);
+  return code;
+}
+
+std::int64_t RecordOffset(const OpenFile& file, std::int32_t record) {
+  return static_cast<std::int64_t>(record - 1) * file.recordLength;
+}
+
+}  // namespace
+
+bool OpenRecordFile(int number, const std::string& dosName, int recordLength,
+                    std::source_location where) {
+  return Open(number, dosName, recordLength, true, where);
+}
+
+bool OpenBinaryInput(int number, const std::string& dosName, std::source_location where) {
+  return Open(number, dosName, 1, false, where);
+}
+
+void CloseFile(int number) {
+  OpenFile* file = FindOpenFile(number);
+  if (!file) return;
+  Os().Close(file->fd);
+  *file = OpenFile{};
+}
+
+void CloseAllFiles() {
+  for (int number = 1; number <= 99; ++number) CloseFile(number);
+}
+
+void CloseDataAndReportFiles() {
+  for (int number = 1; number <= 49; ++number) CloseFile(number);
+  CloseFile(99);
+}
+
+bool IsFileOpen(int number) { return FindOpenFile(number) != nullptr; }
+
+int RecordLength(int number) {
+  OpenFile* file = FindOpenFile(number);
+  return file ? file->recordLength : 0;
+}
+
+std::string OpenFileName(int number) {
+  OpenFile* file = FindOpenFile(number);
+  return file ? file->dosName : "";
+}
+
+bool GetRecord(int number, std::int32_t record, std::string& bytes, std::source_location where) {
+  return RunGuarded(
+      [&]() -> int {
+        OpenFile* file = FindOpenFile(number);
+        if (!file) return error_code::kBadFileNumber;
+        if (record < 1) return error_code::kBadRecordNumber;
+        bytes.resize(static_cast<std::size_t>(file->recordLength));
+        return ReadRange(*file, RecordOffset(*file, record), bytes.size(), bytes.data());
+      },
+      where);
+}
+
+bool PutRecord(int number, std::int32_t record, const std::string& bytes,
+               std::source_location where) {
+  return RunGuarded(
+      [&]() -> int {
+        OpenFile* file = FindOpenFile(number);
+        if (!file) return error_code::kBadFileNumber;
+        if (record < 1) return error_code::kBadRecordNumber;
+        auto length = static_cast<std::size_t>(file->recordLength);
+        if (bytes.size() == length) {
+          return WriteRange(*file, RecordOffset(*file, record), bytes.data(), length);
+        }
+        std::string padded = bytes.substr(0, length);
+        padded.resize(length, ' ');
+        return WriteRange(*file, RecordOffset(*file, record), padded.data(), length);
+      },
+      where);
+}
+
+bool ReadFileBytes(int number, std::int64_t offset, std::size_t count, std::string& bytes,
+                   std::source_location where) {
+  return RunGuarded(
+      [&]() -> int {
+        OpenFile* file = FindOpenFile(number);
+        if (!file) return error_code::kBadFileNumber;
+        if (offset < 0) return error_code::kBadRecordNumber;
+        bytes.resize(count);
+        return ReadRange(*file, offset, count, bytes.data());
+      },
+      where);
+}
+
+std::int64_t FileLength(int number, std::source_location where) {
+  std::int64_t length = -1;
+  RunGuarded(
+      [&]() -> int {
+        OpenFile* file = FindOpenFile(number);
+        if (!file) return error_code::kBadFileNumber;
+        std::int64_t size = Os().Size(file->fd);
+        if (size < 0) return FileErrorCode(static_cast<int>(-size), FileOperation::ReadWrite);
+        length = size;
+        return 0;
+      },
+      where);
+  return length;
+}
+
+std::int32_t RecordCount(int number, std::source_location where) {
+  std::int64_t length = FileLength(number, where);
+  if (length < 0) return -1;
+  std::int64_t recordLength = RecordLength(number);
+  return static_cast<std::int32_t>((length + recordLength - 1) / recordLength);
+}
+
+bool TruncateFile(int number, std::int32_t records, std::source_location where) {
+  return RunGuarded(
+      [&]() -> int {
+        OpenFile* file = FindOpenFile(number);
+        if (!file) return error_code::kBadFileNumber;
+        if (!file->writable) return error_code::kBadFileMode;
+        if (records < 0) return error_code::kBadRecordNumber;
+        int rc = Os().Truncate(file->fd, static_cast<std::int64_t>(records) * file->recordLength);
+        return rc < 0 ? FileErrorCode(-rc, FileOperation::ReadWrite) : 0;
+      },
+      where);
+}
+
+bool Flush(int number, std::source_location where) {
+  return RunGuarded(
+      [&]() -> int {
+        OpenFile* file = FindOpenFile(number);
+        if (!file) return error_code::kBadFileNumber;
+        int rc = Os().DataSync(file->fd);
+        return rc < 0 ? FileErrorCode(-rc, FileOperation::ReadWrite) : 0;
+      },
+      where);
+}
+
+}  // namespace platform
