@@ -66,7 +66,7 @@ bool PrinterSelection::SetUpDialog() {
   }
 
   if (s.pageLength < 1 || s.pageLength > 99) length_ = DefaultPageLength(model_);
-  wideCondensed_ = s.wideReportsCondensed != 0;
+  wideCondensed_ = true;  // the question starts at "Yes"
   std::string saved;
   SPGETBKG(14, 4, 24, 76, saved);
   DrawSetUpWindow();
@@ -168,7 +168,7 @@ void PrinterSelection::Hint(const std::string& text) {
 
 void PrinterSelection::WideReportsStep(std::string& key) {
   Hint("Condensed print allows 132 characters per line.");
-  std::string value = wideCondensed_ ? "Y" : "N";
+  std::string value;
   SPINPUT(17, kAnswerColumn, 1, 1, 0, 1, 0, -1, 3, key, value);
   wideCondensed_ = value != "N";
   Color(Shared().textColor, 0);

@@ -39,8 +39,9 @@ TEST(ScreenReportViewer, ShowsTheFirstPageAndScrollsAcross132Columns) {
   for (int i = 0; i < 6; ++i) viewer.HandleKey(right);  // stops at column 53
   viewer.Draw();
   EXPECT_EQ(viewer.LeftColumn(), 52);
-  EXPECT_EQ(Row(2), std::string("3456789012345678901234567890123456789012345678901234567890"
-                                "12345678901234567892").substr(0, 80));
+  std::string columns53to132;
+  for (int col = 53; col <= 132; ++col) columns53to132 += static_cast<char>('0' + col % 10);
+  EXPECT_EQ(Row(2), columns53to132);
   EXPECT_EQ(Row(2).back(), '2');  // column 132 at the right edge
   EXPECT_NE(Row(1).find("Columns 53-132"), std::string::npos);
 

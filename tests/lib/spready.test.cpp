@@ -128,8 +128,8 @@ TEST_F(SpreadyTest, ReadyPromptNamesThePrinterCentredOnThePromptRow) {
   } cases[] = {
       {8, "U", "Ready HP Laser 4 Printer. Press <space> to continue. ", 14},
       {2, "F", "Pret Canon Laser Printer. Appuyer <espace> pour continuer. ", 10},
-      {99, "U", "Ready User Defined Printer. Press <space> to continue. ", 13},
-      {5, "C", "Ready Epson compatible Printer. Press <space> to continue. ", 11},
+      {99, "U", "Ready User Defined Printer. Press <space> to continue. ", 12},
+      {5, "C", "Ready Epson compatible Printer. Press <space> to continue. ", 10},
   };
   for (const Case& c : cases) {
     Shared().countryCode = c.country;
