@@ -182,7 +182,7 @@ void PrinterSelection::LengthStep(std::string& key) {
     std::string value = std::to_string(length_);
     SPINPUT(18, kAnswerColumn, 2, 0, 1, 0, 0, -1, 2, key, value);
     int length = value.empty() ? fallback : static_cast<int>(Val(value));
-    if (length > 2 && length < 100) {
+    if (IsAcceptedPageLength(length)) {
       length_ = length;
       break;
     }

@@ -12,6 +12,7 @@
 #include <functional>
 #include <sstream>
 
+#include "lib/frame/run_time_error_handler.h"
 #include "lib/frame/shared_state.h"
 #include "lib/print/control_strings.h"
 #include "lib/print/form_printer_table.h"
@@ -289,6 +290,69 @@ TEST_F(SpreadyTest, AReportToACommandPortReachesItsInputByteForByte) {
   SPSPOOL(1, 0, 0);
   SPCLOSE();
   EXPECT_EQ(ReadAll(dir / "job.bin"), "\x1b" "E" + report + "\x1b" "E");
+}
+
+TEST_F(SpreadyTest, ACommandThatFailsIsADeviceFaultAndYesPrintsTheReportAgain) {
+  platform::SuiteConfig config;
+  config.ports["LPT1"] = "|if [ -f failed-once ]; then cat > job.txt; else touch failed-once; exit 1; fi";
+  platform::SetConfig(config);
+  SetForm(1, 5, 1);
+  Keys({" "});
+  Ready();
+  ReportPrintLine("Aged payables");
+  platform::ScopedErrorHandler program(&ProgramErrorHandler());
+  Keys({"Y"});
+  SPCLOSE();
+  std::string question = RowOf(keys->screens.back(), 25);
+  EXPECT_NE(question.find("Device fault"), std::string::npos) << question;
+  EXPECT_NE(question.find("Do you wish to wait?"), std::string::npos) << question;
+  EXPECT_EQ(ReadAll(dir / "job.txt"), "Aged payables\r\n");
+}
+
+TEST_F(SpreadyTest, TheUserDefinedPrinterKeepsItsOwnControlStrings) {
+  platform::SuiteConfig config;
+  config.userPrinter["condensedOn"] = "\x1b\x0f";
+  config.userPrinter["condensedOff"] = "\x12";
+  platform::SetConfig(config);
+  SetForm(8, 5, 1);
+  SetForm(1, 99, 1);
+  Keys({" ", " "});
+  Ready(8);
+  EXPECT_EQ(Shared().condensedOn, "\x0f");  // the Epson's, for the checks
+  Ready(1);
+  EXPECT_EQ(Shared().printerModel, 99);
+  EXPECT_EQ(Shared().condensedOn, "\x1b\x0f");
+  EXPECT_EQ(Shared().condensedOff, "\x12");
+  EXPECT_EQ(Shared().expandedOn, "");
+  EXPECT_EQ(ReadFormSlot(Shared().formPrinterTable, 1).model, 99);
+}
+
+TEST_F(SpreadyTest, TheTestPageShowsTheSettingsAndEveryPrintMode) {
+  Shared().accountingDate = "911227";
+  Shared().pageLength = 66;
+  SetForm(1, 5, 1);
+  Keys({std::string(k::F9)});
+  Type("E");
+  Keys({"\r", "\r", "\r"});  // condensed, 66 lines, same port
+  Type("Y");                  // the test page
+  Keys({"\r", " "});          // save, ready
+  Ready();
+  platform::ClosePrintChannel();
+  std::string page = ReadAll(dir / "LPT1.PRN");
+  std::string expected =
+      "\x0f" "12.27.91\r\n\r\n\x0eReport Printer Settings\x14\r\n" + std::string(46, '-') +
+      "\r\n\x12\r\n\r\n     Printer: Epson compatible Printer\r\nPrinter Port: LPT1\r\n"
+      "Wide Reports: Condensed\r\n Page Length: 66 Lines\r\n\r\n\r\n"
+      "Normal.\r\n\r\n\x0f" "Condensed.\x12\r\n\r\n\x0e" "Expanded.\x14\r\n\r\n"
+      "\x0f\x0e" "Condensed-Expanded.\x14\x12\r\n\r\n\x1bGDouble Strike.\x1bH\r\n\r\n"
+      "\x1bM12 Characters Per Inch.\x1bP\r\n\r\nNormal again.\r\n";
+  ASSERT_GE(page.size(), expected.size());
+  EXPECT_EQ(page.substr(0, expected.size()), expected);
+  std::string rest = page.substr(expected.size());
+  std::string fill;
+  for (int line = 26; line <= 66; ++line) fill += "\r\n";
+  EXPECT_EQ(rest, fill);  // the page filled to its length
+  EXPECT_TRUE(keys->keys.empty());
 }
 
 }  // namespace
