@@ -9,6 +9,7 @@
 #include "lib/input/switch_shell.h"
 #include "lib/memo/memo_editor.h"
 #include "lib/screen/screen.h"
+#include "lib/screen/screen_save.h"
 #include "lib/shell/command_shell_menu.h"
 #include "platform/keyboard/key_codes.h"
 #include "platform/keyboard/keyboard.h"
@@ -120,7 +121,11 @@ void Edit(Field& f, std::string& exitKey, std::string& value) {
         RunSwitchShell();
         Color(s.inputColor, s.backgroundColor);
       } else {
+        // The shell hands the terminal over; the field's screen comes back from the copy.
+        std::string screen;
+        SPGETBKG(1, 1, 25, 80, screen);
         SPSHELL();
+        SPPUTBKG(1, 1, screen);
         Color(s.inputColor);
       }
       cursorToPosition();
