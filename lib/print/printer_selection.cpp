@@ -46,6 +46,8 @@ void PrinterSelection::Run() {
     if (setupMode_ != -3) toScreen_ = !ReadyPrompt();
     if (toScreen_) {
       model_ = storedModel_;
+      s.printerModel = static_cast<std::int16_t>(
+          storedModel_ == kUserDefinedPrinter ? kStoredUserDefined : storedModel_);
     } else if (storedModel_ == 0) {
       model_ = 0;
     }
@@ -65,7 +67,6 @@ void PrinterSelection::TakeFormPrinter() {
   storedModel_ = printer.model == kStoredUserDefined ? kUserDefinedPrinter : printer.model;
   model_ = storedModel_;
   s.printerModel = static_cast<std::int16_t>(printer.model);
-  length_ = s.pageLength >= 1 && s.pageLength <= 99 ? s.pageLength : DefaultPageLength(model_);
 }
 
 bool PrinterSelection::ReadyPrompt() {

@@ -65,7 +65,7 @@ bool PrinterSelection::SetUpDialog() {
     return true;
   }
 
-  if (s.pageLength < 1 || s.pageLength > 99) length_ = DefaultPageLength(model_);
+  length_ = s.pageLength >= 1 && s.pageLength <= 99 ? s.pageLength : DefaultPageLength(model_);
   wideCondensed_ = true;  // the question starts at "Yes"
   std::string saved;
   SPGETBKG(14, 4, 24, 76, saved);

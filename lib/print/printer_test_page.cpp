@@ -49,20 +49,21 @@ void PrinterSelection::PrintTestPage(int form) {
   printLine("");
   printLine("");
 
-  auto sample = [&](const std::string& on, const std::string& text, const std::string& off) {
+  // One line in each print mode, an empty line between them.
+  auto between = [&](const std::string& on, std::string_view text, const std::string& off) {
     ReportControl(on);
     ReportPrint(text);
     ReportControl(off);
     printLine("");
     printLine("");
   };
-  sample("", "Normal.", "");
-  sample(s.condensedOn, "Condensed.", s.condensedOff);
-  sample(s.expandedOn, "Expanded.", s.expandedOff);
-  sample(s.condensedOn + s.condensedExpandedOn, "Condensed-Expanded.",
-         s.condensedExpandedOff + s.condensedOff);
-  sample(s.doubleStrikeOn, "Double Strike.", s.doubleStrikeOff);
-  sample(s.twelveCpiOn, "12 Characters Per Inch.", s.twelveCpiOff);
+  between("", "Normal.", "");
+  between(s.condensedOn, "Condensed.", s.condensedOff);
+  between(s.expandedOn, "Expanded.", s.expandedOff);
+  between(s.condensedOn + s.condensedExpandedOn, "Condensed-Expanded.",
+          s.condensedExpandedOff + s.condensedOff);
+  between(s.doubleStrikeOn, "Double Strike.", s.doubleStrikeOff);
+  between(s.twelveCpiOn, "12 Characters Per Inch.", s.twelveCpiOff);
   printLine("Normal again.");
 
   SPTOF(page, line);
