@@ -28,14 +28,14 @@ class PrinterSelection {
   bool SetUpDialog();
   // The model window; the chosen model (0 for "No change" or Esc).
   int ChooseModel(int form);
-  void SetUpWindow();
   void DrawSetUpWindow();
   void WideReportsStep(std::string& key);
   void LengthStep(std::string& key);
   void PortStep(std::string& key);
   void TestStep(std::string& key);
   void Hint(const std::string& text);
-  // Port choice: the chosen port (the previous one on Esc or a port that does not open).
+  // Port choice: port_ and printerPort become the chosen port; they stay on Esc and when
+  // the chosen port does not open.
   void ChoosePort(int form);
   void RunSpoolBatch(int port);
   void PrintTestPage(int form);

@@ -355,4 +355,26 @@ TEST_F(SpreadyTest, TheTestPageShowsTheSettingsAndEveryPrintMode) {
   EXPECT_TRUE(keys->keys.empty());
 }
 
+TEST_F(SpreadyTest, TheFormsSetUpStoresAPrinterPerFormAndEndsOnTheReportPrinter) {
+  SetForm(1, 8, 2);
+  Type("H");   // Vendor Checks
+  Type("I");   // IBM Pro Printer
+  Type("E");   // COM1:
+  Type("L");   // Pricing Labels: set up elsewhere
+  Keys({" "});
+  std::int16_t formNumber = 1;
+  SPREADY(1, -2, formNumber, 23);
+  EXPECT_EQ(ReadFormSlot(Shared().formPrinterTable, 8).model, 9);
+  EXPECT_EQ(ReadFormSlot(Shared().formPrinterTable, 8).port, 5);
+  EXPECT_EQ(Shared().formPrinterTable.size(), 64u);
+  EXPECT_EQ(Shared().printerModel, 8);
+  EXPECT_EQ(Shared().printerPort, "LPT2");
+  EXPECT_EQ(CurrentControlStrings(Shared()), ModelControlStrings(8));
+  bool told = false;
+  for (const auto& screen : keys->screens)
+    told = told || RowOf(screen, 25).find("Set up in Inventory Utilities.") != std::string::npos;
+  EXPECT_TRUE(told);
+  EXPECT_TRUE(keys->keys.empty());
+}
+
 }  // namespace
