@@ -1,0 +1,262 @@
+// The fields of a distribution line: account (with the index lookup and its refusals),
+// description, division and profit centre (from the account's budget slots), amount (with the
+// switch between the debit and the credit column). The division and profit-centre choice
+// also serves the A/P line.
+#include <algorithm>
+#include <optional>
+
+#include "lib/frame/common_functions.h"
+#include "lib/frame/data_files.h"
+#include "lib/frame/print_picture.h"
+#include "lib/frame/shared_state.h"
+#include "lib/input/field_editor.h"
+#include "lib/input/yes_no_prompt.h"
+#include "lib/lookup/code_field.h"
+#include "lib/lookup/list_lookup.h"
+#include "lib/screen/drawing.h"
+#include "lib/screen/screen.h"
+#include "platform/files/record_files.h"
+#include "platform/speaker/speaker.h"
+#include "posting/QPST/distribution_layout.h"
+#include "posting/QPST/invoice_posting_program.h"
+#include "posting/QPST/messages.h"
+#include "records/account_lookup.h"
+#include "records/record_bytes.h"
+
+namespace qpst {
+namespace {
+
+std::optional<records::GlAccountRecord> ReadAccount(const std::string& account) {
+  std::int16_t record = records::FindAccountRecord(LeftJustify(account, 6));
+  if (record <= 0) return std::nullopt;
+  std::string bytes;
+  platform::GetRecord(kAccountFile, record, bytes);
+  return records::GlAccountRecord::Decode(bytes);
+}
+
+// The distinct codes of the account's used slots, sorted: divisions, or the profit centres
+// of one division.
+std::vector<std::string> SlotCodes(const records::GlAccountRecord& a, const std::string* division) {
+  std::vector<std::string> codes;
+  for (const auto& slot : a.budgetSlots) {
+    if (slot.budgetRecord <= 0) continue;
+    if (division && slot.slotDivision != LeftJustify(*division, 2)) continue;
+    std::string code = division ? slot.slotProfitCenter : slot.slotDivision;
+    if (std::find(codes.begin(), codes.end(), code) == codes.end()) codes.push_back(code);
+  }
+  std::sort(codes.begin(), codes.end());
+  return codes;
+}
+
+bool IsNumber(const std::string& text) {
+  return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+}
+
+}  // namespace
+
+std::string InvoicePostingProgram::DefaultLetter() const { return t_.kind == 'D' ? "C" : "D"; }
+
+std::string InvoicePostingProgram::GstDescription() const {
+  return LeftJustify((M(msg::kGstCredit) + taxNumber_).substr(0, 30), 30);
+}
+
+bool InvoicePostingProgram::EditAccount(int line, std::string& key) {
+  const SharedState& s = Shared();
+  const int row = LineRow(line);
+  const int digits = std::clamp<int>(s.accountDigits, 1, 6);
+  records::GlDistributionLine current = LineOrBlank(line);
+  for (;;) {
+    CodeFieldArgs f;
+    f.keyLen = static_cast<std::int16_t>(digits);
+    f.dataLen = static_cast<std::int16_t>(6 - digits);
+    f.indexFile = kAccountIndexFile;
+    f.lastEntry1 = accountCount_;
+    f.row = static_cast<std::int16_t>(row);
+    f.col = kAccountColumn;
+    f.displayWidth = static_cast<std::int16_t>(digits);
+    f.numeric = 1;
+    f.dataFile = kAccountFile;
+    f.descOffset = 6;
+    f.descWidth = 30;
+    f.descRow = static_cast<std::int16_t>(row);
+    f.descCol = kDescriptionColumn;
+    f.callerType = "GL";
+    f.searchPrompt = M(msg::kEnterAccountNumber);
+    f.codeHeading = M(msg::kCodeHeading);
+    f.descHeading = M(msg::kDescriptionHeading);
+    f.windowCount1 = accountCount_;
+    f.code = LeftJustify(current.lineAccount, static_cast<std::int16_t>(digits));
+    SPSCROLL(f);
+    key = f.exitKey;
+    if (!key.empty()) {
+      ShowLine(line);
+      return false;
+    }
+    std::string typed = records::TrimRight(f.code);
+    std::string account = LeftJustify(typed, 6);
+    if (!IsNumber(typed) || Val(typed) <= 0 || static_cast<int>(typed.size()) != digits) {
+      platform::Beep();
+      ShowLine(line);
+      continue;
+    }
+    std::optional<records::GlAccountRecord> a = f.found1 == -1 ? ReadAccount(account) : std::nullopt;
+    int refusal = 0;
+    if (!a) {
+      refusal = msg::kAccountNotOnFile;
+    } else if (a->accountKind == "H") {
+      refusal = msg::kHeadingAccount;
+    } else if (a->accountKind == "T") {
+      refusal = msg::kTotalAccount;
+    } else if (records::TrimRight(account) == records::TrimRight(apAccount_)) {
+      refusal = msg::kSpecialAccountForAp;
+    }
+    if (refusal != 0) {
+      platform::Beep();
+      SPSPACE(M(refusal), 24, 0);
+      current.lineAccount.clear();
+      ShowLine(line);
+      continue;
+    }
+    bool changed = current.lineAccount != account;
+    current.lineAccount = account;
+    current.lineDescription = IsGstAccount(account) ? (changed ? GstDescription()
+                                                               : current.lineDescription)
+                                                    : LeftJustify(a->accountName, 30);
+    if (changed) current.lineDivision = current.lineProfitCenter = "";
+    if (records::TrimRight(current.debitCredit).empty()) current.debitCredit = DefaultLetter();
+    StoreLine(line, current);
+    ShowLine(line);
+    return true;
+  }
+}
+
+bool InvoicePostingProgram::EditDescription(int line, std::string& key) {
+  key.clear();
+  records::GlDistributionLine current = LineOrBlank(line);
+  if (!IsGstAccount(current.lineAccount)) return true;
+  std::string value = records::TrimRight(current.lineDescription);
+  SPINPUT(LineRow(line), kDescriptionColumn, 30, 0, 0, 0, 0, -1, 30, key, value);
+  if (!key.empty()) {
+    ShowLine(line);
+    return false;
+  }
+  current.lineDescription = LeftJustify(value, 30);
+  StoreLine(line, current);
+  return true;
+}
+
+std::string InvoicePostingProgram::DivisionName(const std::string& division,
+                                                const std::string* profitCenter) const {
+  for (int k = 1; k <= Shared().divisionCount && k < 35; ++k) {
+    const std::string& r = divisionRecords_[k];
+    if (r.size() < 70 || r.substr(0, 2) != division) continue;
+    if (!profitCenter) return r.substr(2, 29);
+    if (r.substr(39, 2) == *profitCenter) return r.substr(41, 29);
+  }
+  return std::string(29, ' ');
+}
+
+bool InvoicePostingProgram::ChooseSlotCode(const std::string& account, const std::string* division,
+                                           int row, int col, std::string& code,
+                                           std::string& key) {
+  const SharedState& s = Shared();
+  key.clear();
+  std::optional<records::GlAccountRecord> a = ReadAccount(account);
+  if (!a) return false;
+  std::vector<std::string> codes = SlotCodes(*a, division);
+  const std::string& fallback = division ? s.currentProfitCenter : s.currentDivision;
+  if (codes.size() == 1) {
+    code = codes[0];
+    Color(s.textColor, s.backgroundColor);
+    PrintAt(row, col, code);
+    return true;
+  }
+  std::vector<std::string> list{""};
+  for (const auto& c : codes) list.push_back(c + (division ? DivisionName(*division, &c) : DivisionName(c, nullptr)));
+  std::string value = records::TrimRight(code).empty() ? LeftJustify(fallback, 2) : code;
+  for (;;) {
+    int found = 0;
+    float index = 0;
+    std::string caller = "QPST";
+    SPISCROL(list, static_cast<int>(codes.size()), 0, 0, row, col, 2, 2, 1, 0, 1, found, index,
+             caller, value);
+    key = caller;
+    if (!key.empty()) return false;
+    if (records::TrimRight(value).empty()) value = LeftJustify(fallback, 2);
+    if (std::find(codes.begin(), codes.end(), value) == codes.end()) {
+      platform::Beep();
+      continue;
+    }
+    code = value;
+    Color(s.textColor, s.backgroundColor);
+    PrintAt(row, col, code);
+    return true;
+  }
+}
+
+bool InvoicePostingProgram::EditDivision(int line, std::string& key) {
+  records::GlDistributionLine current = LineOrBlank(line);
+  std::string division = current.lineDivision;
+  if (!ChooseSlotCode(current.lineAccount, nullptr, LineRow(line), kDivisionColumn, division, key)) {
+    ShowLine(line);
+    return false;
+  }
+  if (division != current.lineDivision) current.lineProfitCenter = "";
+  current.lineDivision = division;
+  StoreLine(line, current);
+  return true;
+}
+
+bool InvoicePostingProgram::EditProfitCenter(int line, std::string& key) {
+  records::GlDistributionLine current = LineOrBlank(line);
+  std::string profitCenter = current.lineProfitCenter;
+  if (!ChooseSlotCode(current.lineAccount, &current.lineDivision, LineRow(line),
+                      kProfitCenterColumn, profitCenter, key)) {
+    ShowLine(line);
+    return false;
+  }
+  current.lineProfitCenter = profitCenter;
+  StoreLine(line, current);
+  return true;
+}
+
+bool InvoicePostingProgram::EditAmount(int line, std::string& key) {
+  const SharedState& s = Shared();
+  records::GlDistributionLine current = LineOrBlank(line);
+  const int row = LineRow(line);
+  std::string value = current.lineAmount == 0 ? "0" : NumberText(current.lineAmount).substr(1);
+  for (;;) {
+    int col = current.debitCredit == "C" ? kCreditColumn : kDebitColumn;
+    SPSWITCH(row, col, 13, 0, 1, 0, 0, -1, 13, "DdCc", key, value);
+    std::size_t letter = value.find_first_of("DdCc");
+    if (letter != std::string::npos) {
+      bool debit = value[letter] == 'D' || value[letter] == 'd';
+      current.debitCredit = debit ? "D" : "C";
+      Color(s.textColor, s.backgroundColor);
+      PrintAt(row, debit ? kCreditColumn : kDebitColumn, std::string(13, ' '));
+      PrintAt(row, debit ? kDebitColumn : kCreditColumn, std::string(13, ' '));
+      ShowMessageLine(23, 1, M(debit ? msg::kSwitchToCredit : msg::kSwitchToDebit));
+      Color(s.textColor, s.backgroundColor);
+      value = current.lineAmount == 0 ? "0" : NumberText(current.lineAmount).substr(1);
+      continue;
+    }
+    if (!key.empty()) {
+      StoreLine(line, current);
+      ShowLine(line);
+      return false;
+    }
+    double amount = Val(value);
+    if (amount < 0 || amount >= 9999999) {
+      platform::Beep();
+      value = current.lineAmount == 0 ? "0" : NumberText(current.lineAmount).substr(1);
+      continue;
+    }
+    current.lineAmount = amount;
+    StoreLine(line, current);
+    ShowLine(line);
+    ShowTotal();
+    return true;
+  }
+}
+
+}  // namespace qpst

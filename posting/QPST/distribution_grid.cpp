@@ -1,0 +1,230 @@
+// The distribution grid of QPST: its default lines, the line display and the total, and the
+// editing loop with its keys.
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "lib/frame/common_functions.h"
+#include "lib/frame/data_files.h"
+#include "lib/frame/print_picture.h"
+#include "lib/frame/shared_state.h"
+#include "lib/screen/drawing.h"
+#include "lib/screen/grids.h"
+#include "lib/screen/screen.h"
+#include "platform/files/record_files.h"
+#include "posting/QPST/distribution_layout.h"
+#include "posting/QPST/invoice_posting_program.h"
+#include "records/account_lookup.h"
+#include "records/record_bytes.h"
+
+namespace qpst {
+namespace {
+
+const char* kAmountPicture = "##,###,###.##";
+
+void ClearRows(int first, int last) {
+  Color(Shared().textColor, Shared().backgroundColor);
+  for (int row = first; row <= last; ++row) PrintAt(row, 1, std::string(80, ' '));
+}
+
+}  // namespace
+
+int InvoicePostingProgram::LineRow(int line) const { return kFirstLineRow + line % kLinesPerPage; }
+
+records::GlDistributionLine InvoicePostingProgram::LineOrBlank(int line) const {
+  if (line < static_cast<int>(lines_.size())) return lines_[line];
+  records::GlDistributionLine blank;
+  blank.lineAccount = std::string(6, ' ');
+  return blank;
+}
+
+void InvoicePostingProgram::StoreLine(int line, const records::GlDistributionLine& value) {
+  if (line < static_cast<int>(lines_.size())) {
+    lines_[line] = value;
+  } else if (line == static_cast<int>(lines_.size()) && line < kMaxLines) {
+    lines_.push_back(value);
+  }
+}
+
+bool InvoicePostingProgram::IsGstAccount(const std::string& account) const {
+  return !records::TrimRight(gstAccount_).empty() &&
+         records::TrimRight(account) == records::TrimRight(gstAccount_);
+}
+
+void InvoicePostingProgram::AddDefaultLines() {
+  const SharedState& s = Shared();
+  auto accountName = [](const std::string& account) -> std::optional<std::string> {
+    std::int16_t record = records::FindAccountRecord(LeftJustify(account, 6));
+    if (record <= 0) return std::nullopt;
+    std::string bytes;
+    platform::GetRecord(kAccountFile, record, bytes);
+    return records::GlAccountRecord::Decode(bytes).accountName;
+  };
+  if (!records::TrimRight(gstAccount_).empty() && records::TrimRight(vendorCurrency_) == "C" &&
+      accountName(gstAccount_)) {
+    records::GlDistributionLine gst;
+    gst.lineAccount = LeftJustify(gstAccount_, 6);
+    gst.lineDescription = GstDescription();
+    gst.lineDivision = LeftJustify(s.currentDivision, 2);
+    gst.lineProfitCenter = "  ";
+    gst.debitCredit = DefaultLetter();
+    lines_.push_back(gst);
+  }
+  if (!records::TrimRight(expenseAccount_).empty()) {
+    if (auto name = accountName(expenseAccount_)) {
+      records::GlDistributionLine expense;
+      expense.lineAccount = LeftJustify(expenseAccount_, 6);
+      expense.lineDescription = LeftJustify(*name, 30);
+      expense.lineDivision = expense.lineProfitCenter = "  ";
+      expense.debitCredit = DefaultLetter();
+      lines_.push_back(expense);
+    }
+  }
+}
+
+void InvoicePostingProgram::DrawDistributionGrid() {
+  const SharedState& s = Shared();
+  Locate(7, 1);
+  SPGDBODY(kGridTopRow, kLinesPerPage, static_cast<int>(gridLegend_.size()) - 1, gridLegend_,
+           static_cast<int>(gridHeadings_.size()) - 1, gridHeadings_, gridWidths_,
+           gridLegendColumns_);
+  Color(s.highlightColor, s.highlightBackColor);
+  if (gridLegendColumns_.size() > 1) PrintAt(7, gridLegendColumns_[1], PrintUsing("###", {page_}));
+  Color(s.textColor, s.backgroundColor);
+}
+
+void InvoicePostingProgram::ShowLine(int line) {
+  const SharedState& s = Shared();
+  const int row = LineRow(line);
+  Color(s.textColor, s.backgroundColor);
+  if (line >= static_cast<int>(lines_.size())) {
+    PrintAt(row, kAccountColumn, std::string(6, ' '));
+    PrintAt(row, kDescriptionColumn, std::string(30, ' '));
+    PrintAt(row, kDivisionColumn, "  ");
+    PrintAt(row, kProfitCenterColumn, "  ");
+    PrintAt(row, kDebitColumn, std::string(13, ' '));
+    PrintAt(row, kCreditColumn, std::string(13, ' '));
+    return;
+  }
+  const records::GlDistributionLine& l = lines_[line];
+  PrintAt(row, kAccountColumn, LeftJustify(l.lineAccount, 6));
+  PrintAt(row, kDescriptionColumn, LeftJustify(l.lineDescription, 30));
+  PrintAt(row, kDivisionColumn, LeftJustify(l.lineDivision, 2));
+  PrintAt(row, kProfitCenterColumn, LeftJustify(l.lineProfitCenter, 2));
+  bool credit = l.debitCredit == "C";
+  PrintAt(row, credit ? kDebitColumn : kCreditColumn, std::string(13, ' '));
+  PrintAt(row, credit ? kCreditColumn : kDebitColumn, PrintUsing(kAmountPicture, {l.lineAmount}));
+}
+
+void InvoicePostingProgram::ShowPage() {
+  const SharedState& s = Shared();
+  Color(s.highlightColor, s.highlightBackColor);
+  if (gridLegendColumns_.size() > 1) PrintAt(7, gridLegendColumns_[1], PrintUsing("###", {page_}));
+  int first = (page_ - 1) * kLinesPerPage;
+  for (int line = first; line < first + kLinesPerPage; ++line) ShowLine(line);
+}
+
+double InvoicePostingProgram::DistributionTotal() const {
+  double total = 0;
+  for (const auto& l : lines_) {
+    if (records::TrimRight(l.lineAccount).empty()) continue;
+    total = RoundAmount(l.debitCredit == "C" ? total - l.lineAmount : total + l.lineAmount, 2);
+  }
+  return total;
+}
+
+void InvoicePostingProgram::ShowTotal() {
+  const SharedState& s = Shared();
+  double total = DistributionTotal();
+  Color(s.textColor, s.backgroundColor);
+  PrintAt(kTotalRow, kDebitColumn, std::string(13, ' '));
+  PrintAt(kTotalRow, kCreditColumn, std::string(13, ' '));
+  PrintAt(kTotalRow, total < 0 ? kCreditColumn : kDebitColumn,
+          PrintUsing(kAmountPicture, {std::fabs(total)}));
+}
+
+void InvoicePostingProgram::EditGrid() {
+  const SharedState& s = Shared();
+  int line = 0, field = 1;
+  for (;;) {
+    if (line >= kMaxLines) return;
+    int page = line / kLinesPerPage + 1;
+    if (page != page_) {
+      page_ = page;
+      ShowPage();
+    }
+    std::string key;
+    bool done = false;
+    switch (field) {
+      case 1: done = EditAccount(line, key); break;
+      case 2: done = EditDescription(line, key); break;
+      case 3: done = EditDivision(line, key); break;
+      case 4: done = EditProfitCenter(line, key); break;
+      default: done = EditAmount(line, key); break;
+    }
+    ShowMessageLine(23, 1, "");
+    Color(s.textColor, s.backgroundColor);
+    if (key.empty()) {
+      if (!done) continue;
+      if (++field > 5) {
+        field = 1;
+        ++line;
+      }
+      continue;
+    }
+    const int filled = static_cast<int>(lines_.size());
+    field = 1;
+    if (key == s.keyF10) return;
+    if (key == s.keyUp) {
+      if (line > 0) --line;
+    } else if (key == s.keyDown) {
+      if (line < filled) ++line;
+    } else if (key == s.keyPageUp) {
+      if (line >= kLinesPerPage) line -= kLinesPerPage;
+    } else if (key == s.keyPageDown) {
+      if (line < kLinesPerPage) line = std::min(line + kLinesPerPage, filled);
+    } else if (key == s.keyHome) {
+      line = 0;
+    } else if (key == s.keyEnd) {
+      if (filled >= kLinesPerPage) line = std::max(line, kLinesPerPage);
+    } else if (key == s.keyF1) {
+      if (filled < kMaxLines && line < filled) {
+        records::GlDistributionLine blank;
+        blank.lineAccount = std::string(6, ' ');
+        lines_.insert(lines_.begin() + line, blank);
+        ShowPage();
+      }
+    } else if (key == s.keyF2) {
+      if (line < filled) {
+        lines_.erase(lines_.begin() + line);
+        ShowPage();
+        ShowTotal();
+      }
+    }
+  }
+}
+
+void InvoicePostingProgram::RunDistribution() {
+  lines_.clear();
+  page_ = 1;
+  DrawDistributionGrid();
+  AddDefaultLines();
+  ShowPage();
+  ShowTotal();
+  for (;;) {
+    EditGrid();
+    CheckResult check = CheckDistribution();
+    if (check == CheckResult::kCorrect) {
+      page_ = 1;
+      ShowPage();
+      continue;
+    }
+    if (check == CheckResult::kPass && BuildApAndExchangeLines()) ConfirmAndPost();
+    break;
+  }
+  lines_.clear();
+  ClearRows(7, 22);
+  ShowVendorBalance();
+}
+
+}  // namespace qpst

@@ -1,0 +1,91 @@
+// The purchase-history files held for a whole posting.
+#include "records/purchase_history_held.h"
+
+#include "lib/frame/common_functions.h"
+#include "lib/frame/data_files.h"
+#include "platform/files/file_locks.h"
+#include "platform/files/record_files.h"
+#include "records/ledger_records.h"
+#include "records/record_bytes.h"
+
+namespace records {
+namespace {
+
+int HoldYear(const std::string& yearCode, int fileNumber) {
+  if (TrimRight(yearCode).empty()) return 0;
+  platform::OpenRecordFile(fileNumber, BuildDataFileName("APPURC" + yearCode),
+                           kPurchaseHistoryRecordLength);
+  platform::LockFile(fileNumber);
+  return fileNumber;
+}
+
+std::int16_t CountOf(int fileNumber) {
+  std::string header;
+  platform::GetRecord(fileNumber, 1, header);
+  return GetInt16(header, 1);
+}
+
+// Adds amount to period (1-12) of the vendor's record of year, or to previousYearTotal when
+// period is 0.
+void AddToYear(int fileNumber, int year, int period, std::int16_t vendorRecord,
+               VendorRecord& vendor, double amount) {
+  if (fileNumber == 0) return;
+  std::int16_t& pointer = vendor.PurchaseRecord(year);
+  PurchaseHistoryRecord history;
+  if (pointer == 0) {
+    std::int16_t count = CountOf(fileNumber);
+    if (count < 0 || count >= 32767) return;
+    ++count;
+    platform::PutRecord(fileNumber, 1, EncodePurchaseHistoryCount(count));
+    pointer = static_cast<std::int16_t>(count + 1);
+    platform::PutRecord(kVendorFile, vendorRecord, vendor.Encode());
+  } else {
+    std::string bytes;
+    platform::GetRecord(fileNumber, pointer, bytes);
+    history = PurchaseHistoryRecord::Decode(bytes);
+  }
+  history.vendorCode = vendor.vendorCode;
+  history.secondVendorCode = vendor.vendorCode;
+  double& slot = period == 0 ? history.previousYearTotal : history.periodPurchases[period - 1];
+  slot = RoundAmount(slot, 2) + amount;
+  platform::PutRecord(fileNumber, pointer, history.Encode());
+}
+
+}  // namespace
+
+HeldPurchaseHistory HoldPurchaseHistory(int period, const std::array<std::string, 3>& yearCodes,
+                                        int yearFile, int followingFile) {
+  HeldPurchaseHistory held;
+  if (period < 1 || period > 36) return held;
+  held.year = (period - 1) / 12 + 1;
+  held.periodInYear = period - 12 * (held.year - 1);
+  held.yearFile = HoldYear(yearCodes[held.year - 1], yearFile);
+  if (held.year < 3) held.followingFile = HoldYear(yearCodes[held.year], followingFile);
+  return held;
+}
+
+bool PurchaseHistoryHasRoom(const HeldPurchaseHistory& held, VendorRecord& vendor) {
+  auto room = [&](int file, int year) {
+    if (file == 0 || vendor.PurchaseRecord(year) != 0) return true;
+    std::int16_t count = CountOf(file);
+    return count >= 0 && count < 32767;
+  };
+  return room(held.yearFile, held.year) && (held.year >= 3 || room(held.followingFile, held.year + 1));
+}
+
+void AddToHeldPurchaseHistory(const HeldPurchaseHistory& held, std::int16_t vendorRecord,
+                              VendorRecord& vendor, double amount) {
+  if (held.year == 0) return;
+  AddToYear(held.yearFile, held.year, held.periodInYear, vendorRecord, vendor, amount);
+  if (held.year < 3) AddToYear(held.followingFile, held.year + 1, 0, vendorRecord, vendor, amount);
+}
+
+void ReleasePurchaseHistory(const HeldPurchaseHistory& held) {
+  for (int file : {held.followingFile, held.yearFile}) {
+    if (file == 0) continue;
+    platform::UnlockFile(file);
+    platform::CloseFile(file);
+  }
+}
+
+}  // namespace records
