@@ -9,6 +9,7 @@
 #include <map>
 
 #include "platform/errors/run_time_error.h"
+#include "platform/transfer/program_exec.h"
 
 namespace platform {
 namespace {
@@ -16,11 +17,6 @@ namespace {
 std::map<int, int>& OpenFiles() {
   static std::map<int, int> files;
   return files;
-}
-
-std::string& DirectoryOverride() {
-  static std::string directory;
-  return directory;
 }
 
 int ErrorCodeOf(int error) {
@@ -41,24 +37,15 @@ int ErrorCodeOf(int error) {
 
 }  // namespace
 
-std::string ProgramDirectory() {
-  if (!DirectoryOverride().empty()) return DirectoryOverride();
-  char path[4096];
-  ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
-  if (length <= 0) return ".";
-  std::string exe(path, static_cast<std::size_t>(length));
-  std::size_t slash = exe.rfind('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : exe.substr(0, slash);
+int OpenProgramFile(int fileNumber, const std::string& fileName) {
+  return OpenProgramFileAt(ProgramDirectory(), fileNumber, fileName);
 }
 
-void SetProgramDirectory(const std::string& directory) { DirectoryOverride() = directory; }
-
-int OpenProgramFile(int fileNumber, const std::string& fileName) {
+int OpenProgramFileAt(const std::string& directory, int fileNumber, const std::string& fileName) {
   CloseProgramFile(fileNumber);
   // A program file name is a plain name inside the program directory.
   if (fileName.empty() || fileName.find('/') != std::string::npos) return error_code::kBadFileName;
-  std::string path = ProgramDirectory() + "/" + fileName;
+  std::string path = directory + "/" + fileName;
   int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return ErrorCodeOf(errno);
   OpenFiles()[fileNumber] = fd;

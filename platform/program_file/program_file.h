@@ -1,6 +1,5 @@
 // The program's own file, opened read-only under a file number (98 by the file plan) so that
 // the message block behind the executable image can be read from it for the whole run.
-// Program files live in the program directory: the directory of the running executable.
 //
 //   if (OpenProgramFile(98, "QVND.EXE") == 0) bytes = ReadProgramFile(98, offset, 81);
 #pragma once
@@ -10,15 +9,13 @@
 
 namespace platform {
 
-// The directory holding the running executable (from /proc/self/exe), without a trailing
-// "/"; tests and the headless harness may point it elsewhere.
-std::string ProgramDirectory();
-void SetProgramDirectory(const std::string& directory);
-
-// Opens <program directory>/<fileName> for binary reading under fileNumber, closing what was
+// Opens <program directory>/<fileName> (the directory of the running executable,
+// platform/transfer/program_exec.h) for binary reading under fileNumber, closing what was
 // open under that number. 0 on success, else the run-time error code (53 file not found,
 // 64 bad file name, 70 permission denied).
 int OpenProgramFile(int fileNumber, const std::string& fileName);
+// The same from another directory (tests).
+int OpenProgramFileAt(const std::string& directory, int fileNumber, const std::string& fileName);
 void CloseProgramFile(int fileNumber);
 void CloseAllProgramFiles();
 bool ProgramFileIsOpen(int fileNumber);

@@ -12,10 +12,11 @@
 
 namespace platform {
 
-// The directory of the running executable, without a trailing slash.
-std::string ProgramDirectory();
 // The running program's name: its file name without ".EXE" (code plus suffix).
 std::string RunningProgramName();
+
+// The directory of the running executable, without a trailing slash.
+std::string ProgramDirectory();
 
 // True when <name>.EXE is in the program directory and may be started.
 bool ProgramExists(const std::string& programName);

@@ -51,18 +51,16 @@ class MessageBlockTest : public ::testing::Test {
                  ("qmsg_" + std::to_string(::getpid()) + "_" +
                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(directory_);
-    platform::SetProgramDirectory(directory_.string());
     platform::PushErrorHandler(&handler_);
   }
   void TearDown() override {
     platform::PopErrorHandler();
     platform::CloseAllProgramFiles();
-    platform::SetProgramDirectory("");
     std::filesystem::remove_all(directory_);
   }
   void WriteProgram(const std::string& bytes) {
     std::ofstream(directory_ / "QTST.EXE", std::ios::binary) << bytes;
-    ASSERT_EQ(platform::OpenProgramFile(kOwnFile, "QTST.EXE"), 0);
+    ASSERT_EQ(platform::OpenProgramFileAt(directory_.string(), kOwnFile, "QTST.EXE"), 0);
   }
 
   std::filesystem::path directory_;
@@ -174,18 +172,17 @@ TEST_F(MessageBlockTest, SectionsAreReadAgainLaterFromTheOpenFile) {
 }
 
 TEST_F(MessageBlockTest, MissingProgramFileIsAnError) {
-  EXPECT_EQ(platform::OpenProgramFile(kOwnFile, "NONE.EXE"), platform::error_code::kFileNotFound);
-  EXPECT_EQ(platform::OpenProgramFile(kOwnFile, "../QTST.EXE"), platform::error_code::kBadFileName);
+  EXPECT_EQ(platform::OpenProgramFileAt(directory_.string(), kOwnFile, "NONE.EXE"), platform::error_code::kFileNotFound);
+  EXPECT_EQ(platform::OpenProgramFileAt(directory_.string(), kOwnFile, "../QTST.EXE"), platform::error_code::kBadFileName);
 }
 
 // The block embedded by the build in a real program file, before and after strip.
 class EmbeddedBlockTest : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(EmbeddedBlockTest, ReadsTheBlockFromTheElfSection) {
-  platform::SetProgramDirectory(MESSAGE_FIXTURE_DIR);
   RecordingHandler handler;
   platform::ScopedErrorHandler scope(&handler);
-  ASSERT_EQ(platform::OpenProgramFile(kOwnFile, GetParam()), 0);
+  ASSERT_EQ(platform::OpenProgramFileAt(MESSAGE_FIXTURE_DIR, kOwnFile, GetParam()), 0);
   std::uint32_t start = ReadImageSize(kOwnFile);
   EXPECT_GT(start, 0u);
   EXPECT_EQ(platform::ReadProgramFile(kOwnFile, start, 9), "* MESS: 3");
@@ -198,7 +195,6 @@ TEST_P(EmbeddedBlockTest, ReadsTheBlockFromTheElfSection) {
   EXPECT_EQ(block.Section("DTRN").headerNumbers, (std::vector<int>{3, 5, 15}));
   EXPECT_EQ(GetListField(block.Lines("DTRN", 1)[1], 2), "10");
   platform::CloseAllProgramFiles();
-  platform::SetProgramDirectory("");
 }
 
 INSTANTIATE_TEST_SUITE_P(ProgramFile, EmbeddedBlockTest, ::testing::Values("QTST.EXE", "QTSS.EXE"));

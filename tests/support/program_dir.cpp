@@ -1,0 +1,65 @@
+// Program-directory fixtures (see program_dir.h).
+#include "tests/support/program_dir.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
+#ifndef QUORVANE_BUILD_DIR
+#error "QUORVANE_BUILD_DIR must name the build tree"
+#endif
+
+namespace testsupport {
+
+namespace fs = std::filesystem;
+
+fs::path Scratch(const std::string& name) {
+  fs::path dir = fs::path(QUORVANE_BUILD_DIR) / "test-scratch" / (name + "-" + std::to_string(getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  return dir;
+}
+
+fs::path MakeProgramDir(const fs::path& dir,
+                        const std::vector<std::pair<std::string, fs::path>>& files) {
+  fs::create_directories(dir);
+  for (const auto& [name, source] : files) {
+    std::error_code error;
+    fs::create_hard_link(source, dir / name, error);
+    if (error) fs::copy_file(source, dir / name, fs::copy_options::overwrite_existing);
+  }
+  return dir;
+}
+
+int RunProgram(const std::vector<std::string>& argv, const std::map<std::string, std::string>& extra) {
+  pid_t child = fork();
+  if (child == 0) {
+    for (const auto& [name, value] : extra) {
+      if (value.empty()) {
+        unsetenv(name.c_str());
+      } else {
+        setenv(name.c_str(), value.c_str(), 1);
+      }
+    }
+    std::vector<char*> args;
+    for (const auto& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
+    args.push_back(nullptr);
+    execv(args[0], args.data());
+    _exit(127);
+  }
+  int status = 0;
+  while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+  }
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+std::string ReadText(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+}  // namespace testsupport
