@@ -44,9 +44,13 @@ std::string Trim(std::string_view s) {
 }
 
 // The patterns of each master kind live for the run of the program.
-std::vector<std::string>& KeptPatterns(const SearchKind& kind) {
+std::map<std::string, std::vector<std::string>>& AllPatterns() {
   static std::map<std::string, std::vector<std::string>> patterns;
-  std::vector<std::string>& kept = patterns[kind.code];
+  return patterns;
+}
+
+std::vector<std::string>& KeptPatterns(const SearchKind& kind) {
+  std::vector<std::string>& kept = AllPatterns()[kind.code];
   kept.resize(kind.fields.size());
   return kept;
 }
@@ -403,3 +407,5 @@ void SPTEXT(const std::string& callerType, const std::string& filterPattern, std
                .Run();
   indexFile = callerFile;
 }
+
+void ClearTextSearchPatterns() { AllPatterns().clear(); }

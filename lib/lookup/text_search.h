@@ -19,3 +19,6 @@ void SPTEXT(const std::string& callerType, const std::string& filterPattern,
             std::int16_t count1, std::int16_t& indexFile, std::int16_t keyLen,
             std::int16_t dataLen, std::int16_t count2, std::int16_t dataFile,
             std::string& result);
+
+// Forgets the patterns of every kind, as a program starts without any.
+void ClearTextSearchPatterns();

@@ -27,7 +27,7 @@ using testsupport::NumberedVendors;
 using testsupport::ScreenText;
 
 const std::string V = "\xB3";  // the inner line characters the start-up program sets
-const std::string H = "\xC4";  // NOLINT
+const std::string H = "\xC4";
 
 BrowseWindowArgs VendorWindow(const LookupFixture& fixture, const std::string& code) {
   BrowseWindowArgs w;
