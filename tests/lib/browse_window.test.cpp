@@ -12,6 +12,7 @@
 #include "lib/frame/common_functions.h"
 #include "lib/frame/shared_state.h"
 #include "lib/lookup/code_field.h"
+#include "platform/files/record_files.h"
 #include "platform/keyboard/key_codes.h"
 #include "platform/keyboard/keyboard.h"
 #include "platform/speaker/speaker.h"
@@ -258,6 +259,45 @@ TEST(BrowseWindow, BlankChoiceLetsTheCodeFieldGoOnAsAfterF4) {
   EXPECT_EQ(f.code, "V001  ");
   EXPECT_EQ(f.found1, -1);
   EXPECT_EQ(f.exitKey, "");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BrowseWindow, FilterAndANumberColumn) {
+  testsupport::ResetMachine();
+  std::vector<testsupport::FixtureVendor> vendors = NumberedVendors(10);
+  for (int i = 0; i < 10; ++i) vendors[i].city = i % 2 == 0 ? "TORONTO" : "OTTAWA";
+  LookupFixture fixture(vendors);
+  for (std::int32_t record = 2; record <= 11; ++record) {
+    std::string vendor;
+    platform::GetRecord(4, record, vendor);
+    std::int16_t amount = static_cast<std::int16_t>(record * 100);
+    vendor[200] = static_cast<char>(amount & 0xFF);
+    vendor[201] = static_cast<char>(amount >> 8);
+    platform::PutRecord(4, record, vendor);
+  }
+  BrowseWindowArgs w = VendorWindow(fixture, "");
+  w.filterOffset = 66;  // address line 2
+  w.filterPattern = "T?";
+  w.colA.file = 4;  // a field of the vendor record itself
+  w.colA.offset = 200;
+  w.colA.width = 2;
+  w.colA.type = "I";
+  w.colA.showWidth = 5;
+  w.colA.format = "#####";
+  std::vector<std::string> screen =
+      RunAndSnapshot(w, {keys::Down, keys::Down, keys::Down, keys::Down, "\r"});
+  // Columns: code, name, column A; 49 wide, so columns 27 to 75.
+  int top = w.windowTop;
+  EXPECT_EQ(w.windowLeft, 27);
+  EXPECT_EQ(Cols(screen, top + 3, 27, 49),
+            V + " " + V + " V003   " + LeftJustify("Vendor V003", 30) + "   400 " + V);
+  EXPECT_EQ(Cols(screen, top + 6, 27, 49),
+            V + "\x10" + V + " V009   " + LeftJustify("Vendor V009", 30) + "  1000 " + V);
+  EXPECT_EQ(w.code, "V009  ");
+  EXPECT_EQ(w.recordNumber, 10);
 }
 
 }  // namespace
