@@ -363,6 +363,7 @@ void BrowseWindow::Return(const BrowseLine& line) {
 
 void BrowseWindow::Run() {
   SharedState& s = Shared();
+  a_.opened = false;
   if (a_.count1 + a_.count2 < 8) {
     platform::Beep();
     SPSPACE("Not enough data to use window.", 25, s.promptColor);
@@ -387,6 +388,7 @@ void BrowseWindow::Run() {
   a_.windowTop = static_cast<std::int16_t>(g_.top);
   a_.windowLeft = static_cast<std::int16_t>(g_.left);
   a_.windowLines = static_cast<std::int16_t>(g_.lines);
+  a_.opened = true;
 
   std::int16_t oldBackground = s.backgroundColor;
   s.backgroundColor = 8;

@@ -50,6 +50,7 @@ struct BrowseWindowArgs : BrowseWindowSetup {
   std::int16_t recordNumber = 0;
   std::string exitKey;
   std::string code;
+  bool opened = false;  // out: false when too few (or no live) entries kept the window shut
 };
 
 void SPWINDOW(BrowseWindowArgs& args);

@@ -40,7 +40,8 @@ class CodeField {
   void ShowCode();
   void ShowCodeAndDescription();
   void Lookup();
-  bool Browse();
+  enum class Browsed { Accepted, GoOn, NotOpened };
+  Browsed Browse();
   void StepPrevious();
   void StepNext();
   bool Enter();
@@ -135,7 +136,8 @@ void CodeField::Lookup() {
 }
 
 // Whether the window's choice was accepted; otherwise exitKey says how the field goes on.
-bool CodeField::Browse() {
+// A window that did not open leaves the field as it was, to be edited again.
+CodeField::Browsed CodeField::Browse() {
   const SharedState& s = Shared();
   BrowseWindowArgs w;
   static_cast<BrowseWindowSetup&>(w) = f_;
@@ -161,6 +163,7 @@ bool CodeField::Browse() {
   w.recordNumber = f_.recordNumber;
   w.code = f_.code;
   SPWINDOW(w);
+  if (!w.opened) return Browsed::NotOpened;
   f_.windowTop = w.windowTop;
   f_.windowLeft = w.windowLeft;
   f_.windowLines = w.windowLines;
@@ -173,7 +176,7 @@ bool CodeField::Browse() {
   ShowCode();
   bool accepted = f_.found1 || f_.found2;
   f_.exitKey = w.exitKey == s.keyF10 ? s.keyF10 : (accepted ? "" : s.keyF4);
-  return accepted;
+  return accepted ? Browsed::Accepted : Browsed::GoOn;
 }
 
 void CodeField::StepPrevious() {
@@ -284,7 +287,11 @@ void CodeField::Run() {
     f_.code = Padded(value);
 
     bool accepted = false;
-    if (f_.exitKey == s.keyF5 && f_.windowCount1 + f_.windowCount2 > 0) accepted = Browse();
+    if (f_.exitKey == s.keyF5 && f_.windowCount1 + f_.windowCount2 > 0) {
+      Browsed browsed = Browse();
+      if (browsed == Browsed::NotOpened) continue;
+      accepted = browsed == Browsed::Accepted;
+    }
 
     bool stepping = f_.exitKey == s.keyF3 || f_.exitKey == s.keyF4;
     if (!stepping) {

@@ -119,6 +119,8 @@ INSTANTIATE_TEST_SUITE_P(
                       "E00500", -1, 6, "", 0},
         CodeFieldCase{"F5WithoutAWindowEndsTheField", "AP", 0, "", 0, 0, 0, {"B00200", kF5},
                       "B00200", -1, 3, kF5, 0},
+        CodeFieldCase{"F5WithTooFewEntriesLeavesTheFieldAsItWas", "AP", 0, "", 0, 0, 7,
+                      {"B00200", kF5, " ", "\r"}, "B00200", -1, 3, "", 1},
         CodeFieldCase{"MaintenanceCodeWithQuestionMarkEnds", "QVND", 0, "", 0, 0, 8, {"AB?\r"},
                       "AB?", 0, 0, "", 2}),
     [](const ::testing::TestParamInfo<CodeFieldCase>& info) { return info.param.name; });
