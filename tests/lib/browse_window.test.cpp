@@ -12,6 +12,7 @@
 #include "lib/frame/common_functions.h"
 #include "lib/frame/shared_state.h"
 #include "lib/lookup/code_field.h"
+#include "lib/lookup/text_search.h"
 #include "platform/files/record_files.h"
 #include "platform/keyboard/key_codes.h"
 #include "platform/keyboard/keyboard.h"
@@ -68,7 +69,8 @@ std::vector<std::string> RunAndSnapshot(BrowseWindowArgs& w, std::vector<std::st
     std::vector<std::string_view> keys;
     std::size_t next = 0;
     std::vector<std::string> screen;
-    std::optional<std::string> Read(bool) override {
+    std::optional<std::string> Read(bool wait) override {
+      if (!wait) return std::nullopt;  // the polls of the text search's scan
       if (next == keys.size()) platform::KeysExhausted();
       if (next + 1 == keys.size())
         for (int row = 1; row <= 25; ++row) screen.push_back(platform::Video().RowText(row));
@@ -298,6 +300,21 @@ TEST(BrowseWindow, FilterAndANumberColumn) {
             V + "\x10" + V + " V009   " + LeftJustify("Vendor V009", 30) + "  1000 " + V);
   EXPECT_EQ(w.code, "V009  ");
   EXPECT_EQ(w.recordNumber, 10);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BrowseWindow, F7MovesToTheCodeTheTextSearchMarked) {
+  testsupport::ResetMachine();
+  ClearTextSearchPatterns();
+  LookupFixture fixture(NumberedVendors(20));
+  BrowseWindowArgs w = VendorWindow(fixture, "V001");
+  RunAndSnapshot(w, {keys::F7, "V017", keys::F10, "y", "\r", "\r"});
+  EXPECT_EQ(w.code, "V017  ");
+  EXPECT_EQ(w.recordNumber, 18);
+  EXPECT_EQ(w.indexFile, 2);
 }
 
 }  // namespace
