@@ -61,8 +61,10 @@ InvoicePostingProgram::CheckResult InvoicePostingProgram::CheckDistribution() {
 bool InvoicePostingProgram::BuildApAndExchangeLines() {
   const SharedState& s = Shared();
   double total = DistributionTotal();
-  ShowMessageLine(23, 1, M(msg::kPostToAp));
+  // From column 3, so that the two fields at 39 and 57 fall in the text's gaps.
+  ShowMessageLine(23, 1, "");
   Color(s.textColor, s.backgroundColor);
+  PrintAt(23, 3, M(msg::kPostToAp));
   std::int16_t apRecord = records::FindAccountRecord(LeftJustify(apAccount_, 6));
   if (apRecord <= 0) {
     ErrorWhenPosting(M(msg::kErrorWhenPosting));

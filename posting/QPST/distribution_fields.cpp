@@ -173,7 +173,12 @@ bool InvoicePostingProgram::ChooseSlotCode(const std::string& account, const std
   }
   std::vector<std::string> list{""};
   for (const auto& c : codes) list.push_back(c + (division ? DivisionName(*division, &c) : DivisionName(c, nullptr)));
-  std::string value = records::TrimRight(code).empty() ? LeftJustify(fallback, 2) : code;
+  // Proposed: the field's value, else the current one when the account has it, else the
+  // account's first.
+  std::string proposal = LeftJustify(fallback, 2);
+  if (std::find(codes.begin(), codes.end(), proposal) == codes.end() && !codes.empty())
+    proposal = codes[0];
+  std::string value = records::TrimRight(code).empty() ? proposal : code;
   for (;;) {
     int found = 0;
     float index = 0;
@@ -182,7 +187,7 @@ bool InvoicePostingProgram::ChooseSlotCode(const std::string& account, const std
              caller, value);
     key = caller;
     if (!key.empty()) return false;
-    if (records::TrimRight(value).empty()) value = LeftJustify(fallback, 2);
+    if (records::TrimRight(value).empty()) value = proposal;
     if (std::find(codes.begin(), codes.end(), value) == codes.end()) {
       platform::Beep();
       continue;

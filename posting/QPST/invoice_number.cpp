@@ -4,6 +4,7 @@
 #include "lib/input/yes_no_prompt.h"
 #include "lib/screen/drawing.h"
 #include "lib/screen/screen.h"
+#include "platform/files/record_files.h"
 #include "platform/speaker/speaker.h"
 #include "posting/QPST/invoice_posting_program.h"
 #include "posting/QPST/messages.h"
