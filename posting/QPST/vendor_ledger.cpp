@@ -119,7 +119,7 @@ void InvoicePostingProgram::ShowLedgerDisplay() {
   auto printSubtotal = [&](double sum) {
     if (!nextRow()) return false;
     Color(s.textColor, s.backgroundColor);
-    PrintAt(row, 2, Repeat(s.lineHorizontal, kDebitColumn - 2));
+    PrintAt(row, 2, Repeat(s.lineHorizontal, (sum >= 0 ? kDebitColumn : kCreditColumn) - 2));
     printAmount(sum);
     ++row;
     return true;

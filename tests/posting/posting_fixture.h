@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 
 #include "posting/QPST/invoice_posting.h"
@@ -52,4 +53,12 @@ inline bool NothingWritten(const std::map<std::string, std::string>& before,
     if (was == before.end() ? !bytes.empty() : was->second != bytes) return false;
   }
   return true;
+}
+
+// Record `record` (from 1) of a record file of the given length; "" past its end.
+inline std::string RecordOfFile(const std::string& path, int length, int record) {
+  std::ifstream in(path, std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::size_t at = static_cast<std::size_t>(length) * (record - 1);
+  return at < bytes.size() ? bytes.substr(at, length) : std::string();
 }

@@ -1,0 +1,250 @@
+// QPST through its screens, headless: an invoice of 100 from the vendor prompt to the files,
+// the refusals of the entry line, the level rules, the special accounts, the exchange line,
+// the hand-over to the job distribution, the ledger-only posting and the ledger display.
+#include <gtest/gtest.h>
+
+#include "lib/frame/common_functions.h"
+#include "records/gl_records.h"
+#include "records/ledger_records.h"
+#include "records/record_bytes.h"
+#include "records/vendor_records.h"
+#include "tests/posting/posting_fixture.h"
+#include "tests/posting/qpst_scenario.h"
+
+using namespace records;
+
+namespace {
+
+// From the vendor prompt to the posting of an invoice of amount on the vendor's expense line:
+// type Invoice, the number, no purchase order, the accounting date, no comment, the amount;
+// the grid's amount, F10; the terms as proposed; confirmed.
+std::string InvoiceKeys(const std::string& vendor, const std::string& number,
+                        const std::string& amount) {
+  return vendor + "{Enter}{Enter}" + number + "{Enter}{Enter}{Enter}{Enter}" + amount +
+         "{Enter}{Enter}" + amount + "{Enter}{F10}{Enter}{Enter}{Enter}YY";
+}
+
+LedgerEntry EntryOf(const QpstScenario& run, int record) {
+  return LedgerEntry::Decode(RecordOfFile(run.DataFile("APBKET.RND"), kLedgerRecordLength, record));
+}
+VendorRecord VendorOf(const QpstScenario& run, int record) {
+  return VendorRecord::Decode(RecordOfFile(run.DataFile("APVEND.RND"), kVendorRecordLength, record));
+}
+GlBatchRecord BatchOf(const QpstScenario& run, int record) {
+  return GlBatchRecord::Decode(RecordOfFile(run.DataFile("GLBKET18.RND"), kGlBatchRecordLength, record));
+}
+
+TEST(QpstScreens, InvoiceOf100FromTheVendorPromptToTheFilesAndBackToTheMenu) {
+  QpstScenario run("qpst-invoice");
+  AddPostingCompany(run.company);
+  run.Build();
+  ASSERT_EQ(run.Run(InvoiceKeys("V001", "100", "100") + "{snap after}{F10}"), 0);
+
+  std::int16_t v001 = run.company.VendorRecordOf("V001");
+  VendorRecord v = VendorOf(run, v001);
+  EXPECT_EQ(v.ledgerHead, 2);
+  EXPECT_EQ(v.vendorBalance, -100.0);
+  LedgerEntry e = EntryOf(run, 2);
+  EXPECT_EQ(e.invoiceNumber, "   100");
+  EXPECT_EQ(e.entryAmount, -100.0);
+  EXPECT_EQ(e.division + e.profitCenter, "0101");
+  EXPECT_EQ(e.netDays, 0 + v.netDays);
+  EXPECT_EQ(BatchOf(run, 2).lineAmount, 100.0);
+  EXPECT_EQ(BatchOf(run, 3).lineAmount, -100.0);
+  EXPECT_EQ(BatchOf(run, 3).lineDescription, LeftJustify("V001   inv    100", 30));
+  PurchaseHistoryRecord thisYear = PurchaseHistoryRecord::Decode(
+      RecordOfFile(run.DataFile("APPURC91.RND"), kPurchaseHistoryRecordLength, 2));
+  EXPECT_EQ(thisYear.periodPurchases[5], 100.0);
+
+  // Back at the vendor prompt with the new balance and the code blanked.
+  EXPECT_TRUE(Shows(run.Row("after", 7), "Vend Bal      100.00 Cr")) << run.Snap("after");
+  EXPECT_TRUE(Shows(run.Row("after", 24), "Enter vendor code: ******")) << run.Snap("after");
+  EXPECT_EQ(run.Transfers(), "QPST MENU QPST\n");
+}
+
+TEST(QpstScreens, InvoiceNumbersAreCheckedAgainstTheVendorsChain) {
+  QpstScenario run("qpst-numbers");
+  AddPostingCompany(run.company);
+  run.company.Entry({.vendor = "V001", .invoice = "100", .date = "910601", .amount = -100});
+  run.Build();
+  ASSERT_EQ(run.Run("V001{Enter}{Enter}"
+                    " 100{Enter}{snap lead}{Tab}1 0{Enter}{snap gap}"
+                    "{Tab}100{Enter}{snap exists} "
+                    "{Tab}DEBIT{Enter}{snap debit} "
+                    "{Tab}200{Enter}{snap accepted}{F10}"
+                    "{Enter}{Down}{Enter}debit{Enter}{snap note}{F10}"
+                    "{Enter}{Down}{Enter}300{Enter}{snap ask}N{Tab}300{Enter}Y{snap post}"),
+            0);
+  // Refused without a message, the number asked again.
+  for (const char* snap : {"lead", "gap"}) {
+    EXPECT_TRUE(Shows(run.Row(snap, 24), "Enter vendor code")) << run.Snap(snap);
+    EXPECT_TRUE(Shows(run.Row(snap, 5), "║Inv.│")) << run.Snap(snap);
+  }
+  EXPECT_TRUE(Shows(run.Row("exists", 24), "Invoice already exists for 'V001  '."))
+      << run.Snap("exists");
+  EXPECT_TRUE(Shows(run.Row("debit", 24), "Cannot invoice to 'DEBIT'.")) << run.Snap("debit");
+  EXPECT_TRUE(Shows(run.Row("accepted", 5), "║Inv.│200   │      │*******│")) << run.Snap("accepted");
+  // A debit adjustment: "debit" is upper-cased and addresses the debit notes; the next field
+  // is the debit-note number.
+  EXPECT_TRUE(Shows(run.Row("note", 5), "║Dr. │DEBIT │******│")) << run.Snap("note");
+  EXPECT_TRUE(Shows(run.Row("ask", 24),
+                    "Invoice does not exist for 'V001  ', post to 'DEBIT' (y/n)?"))
+      << run.Snap("ask");
+  EXPECT_TRUE(Shows(run.Row("post", 5), "│DEBIT │******│")) << run.Snap("post");
+}
+
+TEST(QpstScreens, ClosedPeriodsAndAmountLimits) {
+  QpstScenario run("qpst-limits");
+  AddPostingCompany(run.company);
+  run.company.ClosedThrough("910531")
+      .Entry({.vendor = "V001", .invoice = "100", .date = "910601", .amount = -100});
+  run.Build();
+  ASSERT_EQ(run.Run("V001{Enter}{Enter}200{Enter}{Enter}"
+                    "{Tab}053191{snap closed} "
+                    "{Tab}061591{Enter}0{Enter}{snap zero}"
+                    "{Tab}9999999{Enter}{snap big}{Tab}12.5{Enter}{snap taken}{F10}N"
+                    "{Enter}{Down}{Enter}100{Enter}7{Enter}{Enter}{Enter}"
+                    "150{Enter}{snap over}"),
+            0);
+  EXPECT_TRUE(Shows(run.Row("closed", 24), "Periods prior to 05.31.91 are closed."))
+      << run.Snap("closed");
+  // A refused amount is asked again; the grid comes only after an amount inside the limits.
+  for (const char* snap : {"zero", "big"}) {
+    EXPECT_TRUE(Shows(run.Row(snap, 5), "***║")) << run.Snap(snap);
+    EXPECT_FALSE(Shows(run.Row(snap, 9), "Account")) << run.Snap(snap);
+  }
+  EXPECT_TRUE(Shows(run.Row("taken", 5), "     12.50")) << run.Snap("taken");
+  EXPECT_TRUE(Shows(run.Row("taken", 9), "Account")) << run.Snap("taken");
+  EXPECT_TRUE(Shows(run.Row("over", 24), "Cannot post more than invoice balance."))
+      << run.Snap("over");
+}
+
+TEST(QpstScreens, TransactionTypesFollowTheUsersLevel) {
+  struct Case {
+    const char* level;
+    const char* typeKeys;
+    const char* shown;
+    const char* notShown;
+  } cases[] = {
+      {"9", "", "4. A/P ledger only", ""},
+      {"8", "", "3. Credit and increase payables", "A/P ledger only"},
+      {"5", "{Down}{Enter}{snap level}", "Password level not high enough.", ""},
+  };
+  for (const Case& c : cases) {
+    QpstScenario run(std::string("qpst-level-") + c.level);
+    AddPostingCompany(run.company);
+    run.Build(c.level);
+    ASSERT_EQ(run.Run(std::string("V001{Enter}{snap window}") + c.typeKeys), 0);
+    std::string snap = *c.typeKeys ? run.Snap("level") : run.Snap("window");
+    EXPECT_TRUE(Shows(snap, c.shown)) << c.level << "\n" << snap;
+    if (*c.notShown) EXPECT_FALSE(Shows(snap, c.notShown)) << c.level;
+  }
+}
+
+TEST(QpstScreens, MissingSpecialAccountsGoToTheSetUp) {
+  QpstScenario run("qpst-special");
+  run.company.FiscalYearsAround("910615").Division("01", "Main", "01", "Main")
+      .Vendor({.code = "V001", .name = "First Vendor"});
+  run.Build();
+  ASSERT_EQ(run.Run("{snap missing} {snap qsac}"), 0);
+  EXPECT_TRUE(Shows(run.Row("missing", 24), "Special accounts not set up.")) << run.Snap("missing");
+  EXPECT_TRUE(Shows(run.Snap("qsac"), "QSAC  special-accounts set-up")) << run.Snap("qsac");
+  EXPECT_TRUE(Shows(run.Transfers(), "QPST QSAC QPST")) << run.Transfers();
+}
+
+TEST(QpstScreens, ExchangeAccountWithoutSlotRefusesBeforeTheQuestion) {
+  QpstScenario run("qpst-exchange");
+  AddPostingCompany(run.company);
+  run.company.Account("4960", "Exchange elsewhere", "I", {{"02", "01"}})
+      .Division("02", "West", "01", "Main")
+      .SpecialAccount(16, "4960")
+      .ExchangeRate(1.25f)
+      .Vendor({.code = "F001", .name = "Foreign", .currency = "C", .expenseAccount = "5000"});
+  run.Build();
+  std::string keys = InvoiceKeys("F001", "7", "80");
+  keys.resize(keys.size() - std::string("{Enter}{Enter}{Enter}YY").size());
+  ASSERT_EQ(run.Run(keys + "{snap refused} {snap back}"), 0);
+  EXPECT_TRUE(Shows(run.Row("refused", 24), "Error when posting, aborted.")) << run.Snap("refused");
+  EXPECT_TRUE(Shows(run.Row("back", 24), "Enter vendor code")) << run.Snap("back");
+  EXPECT_EQ(GetInt16(RecordOfFile(run.DataFile("APBKET.RND"), kLedgerRecordLength, 1), 1), 0);
+  EXPECT_FALSE(std::filesystem::exists(run.DataFile("GLBKET18.RND")) &&
+               std::filesystem::file_size(run.DataFile("GLBKET18.RND")) > 0);
+}
+
+TEST(QpstScreens, InvoiceOnTheWorkInProcessAccountGoesToTheJobDistribution) {
+  // Until the job distribution is built, the job-cost menu's stand-in shows the hand-over.
+  QpstScenario run("qpst-jobs", {{"QJOB.EXE", std::filesystem::path(QUORVANE_PROGRAM_DIR) / "QJBM.EXE"}});
+  AddPostingCompany(run.company);
+  run.company.Vendor({.code = "V002", .name = "Job Supplier", .expenseAccount = "1400"});
+  run.Build("9", [](SharedState& s) { s.jobCostInstalled = "Y"; });
+  std::string master(250, ' ');
+  master[4] = 'Y';
+  std::ofstream(run.DataFile("JCMASTER.RND"), std::ios::binary) << master;
+  ASSERT_EQ(run.Run(InvoiceKeys("V002", "55", "40") + "{snap qjob}"), 0);
+  EXPECT_TRUE(Shows(run.Transfers(), "QPST QJOB QPST")) << run.Transfers();
+  std::string qjob = run.Snap("qjob");
+  EXPECT_TRUE(Shows(qjob, "Job distribution hand-over received: 77 bytes")) << qjob;
+  EXPECT_TRUE(Shows(qjob, "V002  0101910615Job Supplier")) << qjob;
+  EXPECT_TRUE(Shows(qjob, "    55")) << qjob;
+}
+
+TEST(QpstScreens, LedgerOnlyInvoiceWritesNoBatchAndNoPurchaseHistory) {
+  QpstScenario run("qpst-ledger-only");
+  AddPostingCompany(run.company);
+  run.Build("9", [](SharedState& s) { s.currentProfitCenter = "02"; });
+  auto before = DataFiles(run.DataDir().string());
+  ASSERT_EQ(run.Run("V001{Enter}4{snap marker}1100{Enter}{Enter}{Enter}{snap amount}"
+                    "50{Enter}{Enter}{Enter}{Enter}YY{snap after}"),
+            0);
+  EXPECT_TRUE(Shows(run.Row("marker", 7), " Ledger ")) << run.Snap("marker");
+  EXPECT_TRUE(Shows(run.Row("amount", 23), "What is the amount to post to ledger?"))
+      << run.Snap("amount");
+  LedgerEntry e = EntryOf(run, 2);
+  EXPECT_EQ(e.entryAmount, -50.0);
+  EXPECT_EQ(e.invoiceNumber, "   100");
+  EXPECT_EQ(e.division + e.profitCenter, "0102");
+  EXPECT_EQ(VendorOf(run, run.company.VendorRecordOf("V001")).vendorBalance, -50.0);
+  auto after = DataFiles(run.DataDir().string());
+  for (const auto& [name, bytes] : after)
+    if (name != "APBKET.RND" && name != "APVEND.RND") EXPECT_EQ(bytes, before[name]) << name;
+  EXPECT_FALSE(after.count("GLBKET18.RND"));
+}
+
+TEST(QpstScreens, LedgerDisplayPagesTenEntriesAndSubtotalsEachInvoice) {
+  QpstScenario run("qpst-display");
+  AddPostingCompany(run.company);
+  run.company.Entry({.vendor = "V001", .invoice = "100", .date = "910601", .amount = -500});
+  for (int i = 1; i <= 24; ++i)
+    run.company.Entry({.vendor = "V001", .type = entry_type::kPayment, .invoice = "100",
+                       .reference = std::to_string(i), .date = "910605", .amount = 10});
+  run.company.Entry({.vendor = "V001", .type = entry_type::kCheckReversal, .invoice = "200",
+                     .reference = "9", .date = "910606", .amount = -5});
+  run.Build();
+  ASSERT_EQ(run.Run("V001{Enter}{Enter}{PgDn}{snap page1} {snap page2}x {snap page3} {snap back}"),
+            0);
+  std::string page1 = run.Snap("page1");
+  EXPECT_TRUE(Shows(run.Row("page1", 7), "Page   1")) << page1;
+  EXPECT_TRUE(Shows(run.Row("page1", 11), "06.01.91│Invoice")) << page1;
+  EXPECT_TRUE(Shows(run.Row("page1", 11), "   100")) << page1;
+  EXPECT_TRUE(Shows(run.Row("page1", 11), "      500.00")) << page1;
+  EXPECT_TRUE(Shows(run.Row("page1", 12), "Payment")) << page1;
+  EXPECT_FALSE(Shows(run.Row("page1", 12), "   100")) << page1;
+  EXPECT_TRUE(Shows(run.Row("page1", 24), "Press <space> for the next page or <f10> to exit."))
+      << page1;
+  EXPECT_TRUE(Shows(run.Row("page2", 7), "Page   2")) << run.Snap("page2");
+  // Page 3: the last five payments, the invoice's subtotal (open 260.00), the check reversal
+  // under its own number and its subtotal.
+  std::string page3 = run.Snap("page3");
+  EXPECT_TRUE(Shows(run.Row("page3", 15), "    24│       10.00│")) << page3;
+  EXPECT_TRUE(Shows(run.Row("page3", 16), "║──────────")) << page3;
+  EXPECT_TRUE(Shows(run.Row("page3", 16), "      260.00║")) << page3;
+  EXPECT_TRUE(Shows(run.Row("page3", 17), "Ck Reversal")) << page3;
+  EXPECT_TRUE(Shows(run.Row("page3", 17), "   200")) << page3;
+  EXPECT_TRUE(Shows(run.Row("page3", 18), "        5.00║")) << page3;
+  EXPECT_TRUE(Shows(run.Row("page3", 24), "End of transaction detail display.")) << page3;
+  EXPECT_TRUE(Shows(run.Row("back", 23), "Press <page down> to display vendor's transactions."))
+      << run.Snap("back");
+  EXPECT_FALSE(Shows(run.Snap("back"), "Ck Reversal"));
+}
+
+}  // namespace
