@@ -75,7 +75,8 @@ std::int16_t InsertLedgerEntry(std::int16_t vendorRecord, VendorRecord& vendor, 
   std::string header;
   platform::GetRecord(kVendorLedgerFile, 1, header);
   std::int16_t count = GetInt16(header, 1);
-  if (count >= 32767 || count < 0) {
+  // The new entry's record number, count + 2, must fit the int16 pointers.
+  if (count >= 32766 || count < 0) {
     // A full ledger ends the program with the reason; nothing of the entry is written.
     platform::RaiseRunTimeError(platform::error_code::kOverflow,
                                 "APBKET holds " + std::to_string(count) +

@@ -27,7 +27,8 @@ void AddToYear(std::int16_t vendorRecord, VendorRecord& vendor, int year, int pe
     std::string header;
     platform::GetRecord(fileNumber, 1, header);
     std::int16_t count = GetInt16(header, 1);
-    if (count < 0 || count >= 32767) {
+    // The new record's number, count + 2, must fit the int16 pointer of the vendor record.
+    if (count < 0 || count >= 32766) {
       platform::UnlockFile(fileNumber);
       platform::CloseFile(fileNumber);
       return;

@@ -11,6 +11,9 @@
 namespace records {
 namespace {
 
+// A new record goes to record count + 2, which must fit the int16 pointer of the vendor record.
+constexpr std::int16_t kFullCount = 32766;
+
 int HoldYear(const std::string& yearCode, int fileNumber) {
   if (TrimRight(yearCode).empty()) return 0;
   platform::OpenRecordFile(fileNumber, BuildDataFileName("APPURC" + yearCode),
@@ -34,7 +37,7 @@ void AddToYear(int fileNumber, int year, int period, std::int16_t vendorRecord,
   PurchaseHistoryRecord history;
   if (pointer == 0) {
     std::int16_t count = CountOf(fileNumber);
-    if (count < 0 || count >= 32767) return;
+    if (count < 0 || count >= kFullCount) return;
     ++count;
     platform::PutRecord(fileNumber, 1, EncodePurchaseHistoryCount(count));
     pointer = static_cast<std::int16_t>(count + 1);
@@ -68,7 +71,7 @@ bool PurchaseHistoryHasRoom(const HeldPurchaseHistory& held, VendorRecord& vendo
   auto room = [&](int file, int year) {
     if (file == 0 || vendor.PurchaseRecord(year) != 0) return true;
     std::int16_t count = CountOf(file);
-    return count >= 0 && count < 32767;
+    return count >= 0 && count < kFullCount;
   };
   return room(held.yearFile, held.year) && (held.year >= 3 || room(held.followingFile, held.year + 1));
 }

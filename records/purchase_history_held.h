@@ -31,7 +31,7 @@ struct HeldPurchaseHistory {
 HeldPurchaseHistory HoldPurchaseHistory(int period, const std::array<std::string, 3>& yearCodes,
                                         int yearFile, int followingFile);
 // Whether each held file can take the vendor's new record when it needs one (a file holds at
-// most 32767 records).
+// most 32766 vendors: a record number must fit the int16 pointer).
 bool PurchaseHistoryHasRoom(const HeldPurchaseHistory& held, VendorRecord& vendor);
 // Adds amount to the period of the year's record and to previousYearTotal of the following
 // year's; a record the vendor does not have yet is made (also for an amount of 0) and its

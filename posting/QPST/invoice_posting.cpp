@@ -127,7 +127,7 @@ bool LedgerHasRoom() {
   std::string header;
   platform::GetRecord(kVendorLedgerFile, 1, header);
   std::int16_t count = records::GetInt16(header, 1);
-  return count >= 0 && count < 32767;
+  return count >= 0 && count < 32766;  // the new entry's record count + 2 fits an int16
 }
 
 bool EveryLineHasSlot(const std::vector<GlDistributionLine>& lines) {

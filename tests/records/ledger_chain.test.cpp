@@ -164,3 +164,15 @@ TEST_F(LedgerChain, AFullLedgerRaisesTheOverflowErrorAndWritesNothing) {
   EXPECT_EQ(Record(kVendorLedgerFile, 1), header);
   EXPECT_EQ(Vendor("ACME").ledgerHead, headBefore);
 }
+
+TEST_F(LedgerChain, ALedgerWhoseNextRecordWouldPassTheInt16PointersIsFull) {
+  Build();
+  OpenPostingFiles(14);
+  std::string header = Record(kVendorLedgerFile, 1);
+  header[0] = '\xfe';  // count 32766: the next entry would be record 32768
+  header[1] = '\x7f';
+  platform::PutRecord(kVendorLedgerFile, 1, header);
+  EXPECT_EQ(Post("100"), 0);
+  EXPECT_EQ(handler.Count(platform::error_code::kOverflow), 1);
+  EXPECT_EQ(Record(kVendorLedgerFile, 1), header);
+}
