@@ -72,14 +72,14 @@ bool InvoicePostingProgram::EditAccount(int line, std::string& key) {
     f.indexFile = kAccountIndexFile;
     f.lastEntry1 = accountCount_;
     f.row = static_cast<std::int16_t>(row);
-    f.col = kAccountColumn;
+    f.col = GridColumn(1);
     f.displayWidth = static_cast<std::int16_t>(digits);
     f.numeric = 1;
     f.dataFile = kAccountFile;
     f.descOffset = 6;
     f.descWidth = 30;
     f.descRow = static_cast<std::int16_t>(row);
-    f.descCol = kDescriptionColumn;
+    f.descCol = GridColumn(2);
     f.callerType = "GL";
     f.searchPrompt = M(msg::kEnterAccountNumber);
     f.codeHeading = M(msg::kCodeHeading);
@@ -135,7 +135,7 @@ bool InvoicePostingProgram::EditDescription(int line, std::string& key) {
   records::GlDistributionLine current = LineOrBlank(line);
   if (!IsGstAccount(current.lineAccount)) return true;
   std::string value = records::TrimRight(current.lineDescription);
-  SPINPUT(LineRow(line), kDescriptionColumn, 30, 0, 0, 0, 0, -1, 30, key, value);
+  SPINPUT(LineRow(line), GridColumn(2), 30, 0, 0, 0, 0, -1, 30, key, value);
   if (!key.empty()) {
     ShowLine(line);
     return false;
@@ -202,7 +202,7 @@ bool InvoicePostingProgram::ChooseSlotCode(const std::string& account, const std
 bool InvoicePostingProgram::EditDivision(int line, std::string& key) {
   records::GlDistributionLine current = LineOrBlank(line);
   std::string division = current.lineDivision;
-  if (!ChooseSlotCode(current.lineAccount, nullptr, LineRow(line), kDivisionColumn, division, key)) {
+  if (!ChooseSlotCode(current.lineAccount, nullptr, LineRow(line), GridColumn(3), division, key)) {
     ShowLine(line);
     return false;
   }
@@ -216,7 +216,7 @@ bool InvoicePostingProgram::EditProfitCenter(int line, std::string& key) {
   records::GlDistributionLine current = LineOrBlank(line);
   std::string profitCenter = current.lineProfitCenter;
   if (!ChooseSlotCode(current.lineAccount, &current.lineDivision, LineRow(line),
-                      kProfitCenterColumn, profitCenter, key)) {
+                      GridColumn(4), profitCenter, key)) {
     ShowLine(line);
     return false;
   }
@@ -231,15 +231,15 @@ bool InvoicePostingProgram::EditAmount(int line, std::string& key) {
   const int row = LineRow(line);
   std::string value = current.lineAmount == 0 ? "0" : NumberText(current.lineAmount).substr(1);
   for (;;) {
-    int col = current.debitCredit == "C" ? kCreditColumn : kDebitColumn;
+    int col = current.debitCredit == "C" ? CreditColumn() : GridColumn(5);
     SPSWITCH(row, col, 13, 0, 1, 0, 0, -1, 13, "DdCc", key, value);
     std::size_t letter = value.find_first_of("DdCc");
     if (letter != std::string::npos) {
       bool debit = value[letter] == 'D' || value[letter] == 'd';
       current.debitCredit = debit ? "D" : "C";
       Color(s.textColor, s.backgroundColor);
-      PrintAt(row, debit ? kCreditColumn : kDebitColumn, std::string(13, ' '));
-      PrintAt(row, debit ? kDebitColumn : kCreditColumn, std::string(13, ' '));
+      PrintAt(row, debit ? CreditColumn() : GridColumn(5), std::string(13, ' '));
+      PrintAt(row, debit ? GridColumn(5) : CreditColumn(), std::string(13, ' '));
       ShowMessageLine(23, 1, M(debit ? msg::kSwitchToCredit : msg::kSwitchToDebit));
       Color(s.textColor, s.backgroundColor);
       value = current.lineAmount == 0 ? "0" : NumberText(current.lineAmount).substr(1);

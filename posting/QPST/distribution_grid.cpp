@@ -98,22 +98,22 @@ void InvoicePostingProgram::ShowLine(int line) {
   const int row = LineRow(line);
   Color(s.textColor, s.backgroundColor);
   if (line >= static_cast<int>(lines_.size())) {
-    PrintAt(row, kAccountColumn, std::string(6, ' '));
-    PrintAt(row, kDescriptionColumn, std::string(30, ' '));
-    PrintAt(row, kDivisionColumn, "  ");
-    PrintAt(row, kProfitCenterColumn, "  ");
-    PrintAt(row, kDebitColumn, std::string(13, ' '));
-    PrintAt(row, kCreditColumn, std::string(13, ' '));
+    PrintAt(row, GridColumn(1), std::string(6, ' '));
+    PrintAt(row, GridColumn(2), std::string(30, ' '));
+    PrintAt(row, GridColumn(3), "  ");
+    PrintAt(row, GridColumn(4), "  ");
+    PrintAt(row, GridColumn(5), std::string(13, ' '));
+    PrintAt(row, CreditColumn(), std::string(13, ' '));
     return;
   }
   const records::GlDistributionLine& l = lines_[line];
-  PrintAt(row, kAccountColumn, LeftJustify(l.lineAccount, 6));
-  PrintAt(row, kDescriptionColumn, LeftJustify(l.lineDescription, 30));
-  PrintAt(row, kDivisionColumn, LeftJustify(l.lineDivision, 2));
-  PrintAt(row, kProfitCenterColumn, LeftJustify(l.lineProfitCenter, 2));
+  PrintAt(row, GridColumn(1), LeftJustify(l.lineAccount, 6));
+  PrintAt(row, GridColumn(2), LeftJustify(l.lineDescription, 30));
+  PrintAt(row, GridColumn(3), LeftJustify(l.lineDivision, 2));
+  PrintAt(row, GridColumn(4), LeftJustify(l.lineProfitCenter, 2));
   bool credit = l.debitCredit == "C";
-  PrintAt(row, credit ? kDebitColumn : kCreditColumn, std::string(13, ' '));
-  PrintAt(row, credit ? kCreditColumn : kDebitColumn, PrintUsing(kAmountPicture, {l.lineAmount}));
+  PrintAt(row, credit ? GridColumn(5) : CreditColumn(), std::string(13, ' '));
+  PrintAt(row, credit ? CreditColumn() : GridColumn(5), PrintUsing(kAmountPicture, {l.lineAmount}));
 }
 
 void InvoicePostingProgram::ShowPage() {
@@ -137,9 +137,9 @@ void InvoicePostingProgram::ShowTotal() {
   const SharedState& s = Shared();
   double total = DistributionTotal();
   Color(s.textColor, s.backgroundColor);
-  PrintAt(kTotalRow, kDebitColumn, std::string(13, ' '));
-  PrintAt(kTotalRow, kCreditColumn, std::string(13, ' '));
-  PrintAt(kTotalRow, total < 0 ? kCreditColumn : kDebitColumn,
+  PrintAt(kTotalRow, GridColumn(5), std::string(13, ' '));
+  PrintAt(kTotalRow, CreditColumn(), std::string(13, ' '));
+  PrintAt(kTotalRow, total < 0 ? CreditColumn() : GridColumn(5),
           PrintUsing(kAmountPicture, {std::fabs(total)}));
 }
 

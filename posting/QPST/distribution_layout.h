@@ -1,5 +1,6 @@
 // Where the distribution grid of QPST lies on the screen: the grid over rows 8-21 with its
-// ten body lines on rows 11-20, the fields' columns, and the total under the grid.
+// ten body lines on rows 11-20 and the total under the grid (the fields' columns come from
+// the message block's section DBP3).
 #pragma once
 
 namespace qpst {
@@ -10,11 +11,5 @@ inline constexpr int kLinesPerPage = 10;
 inline constexpr int kMaxLines = 20;
 inline constexpr int kTotalRow = 22;
 
-inline constexpr int kAccountColumn = 3;
-inline constexpr int kDescriptionColumn = 11;
-inline constexpr int kDivisionColumn = 43;
-inline constexpr int kProfitCenterColumn = 48;
-inline constexpr int kDebitColumn = 52;
-inline constexpr int kCreditColumn = 66;
 
 }  // namespace qpst

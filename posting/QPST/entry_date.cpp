@@ -14,7 +14,6 @@
 namespace qpst {
 namespace {
 
-constexpr int kDateColumn = 29;
 
 }  // namespace
 
@@ -23,7 +22,7 @@ FieldEnd InvoicePostingProgram::EnterDate() {
   std::string date = s.accountingDate;
   for (;;) {
     std::string key;
-    SPDATE(5, kDateColumn, 1, t_.ledgerOnly ? 0 : 1, key, date);
+    SPDATE(5, EntryColumn(5), 1, t_.ledgerOnly ? 0 : 1, key, date);
     if (key == s.keyPageDown) {
       ShowLedgerDisplay();
       continue;

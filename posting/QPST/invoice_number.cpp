@@ -15,8 +15,6 @@
 namespace qpst {
 namespace {
 
-constexpr int kInvoiceColumn = 7;
-constexpr int kDebitNoteColumn = 14;
 const std::string kDebit(records::kDebitNoteInvoice);
 
 void Refuse(const std::string& message) {
@@ -42,7 +40,7 @@ FieldEnd InvoicePostingProgram::EnterInvoiceNumber() {
   const std::string quotedVendor = vendorCode_ + M(msg::kQuoteEnd);
   std::string value;
   for (;;) {
-    std::string key = EditEntryField(kInvoiceColumn, 6, 1, 0, value);
+    std::string key = EditEntryField(2, 1, 0, value);
     std::string typed = records::TrimRight(value);
     std::string number = RightJustify(typed, 6);
     if (key == s.keyF10 || number == "   END") return FieldEnd::kAbandoned;
@@ -75,7 +73,7 @@ FieldEnd InvoicePostingProgram::EnterInvoiceNumber() {
         if (answer != "Y") continue;
         number = kDebit;
         Color(s.textColor, s.backgroundColor);
-        PrintAt(5, kInvoiceColumn, "DEBIT ");
+        PrintAt(5, EntryColumn(2), "DEBIT ");
       }
       t_.postToDebit = true;
     }
@@ -94,7 +92,7 @@ FieldEnd InvoicePostingProgram::EnterDebitNoteNumber() {
   const SharedState& s = Shared();
   std::string value;
   for (;;) {
-    std::string key = EditEntryField(kDebitNoteColumn, 6, 1, 0, value);
+    std::string key = EditEntryField(3, 1, 0, value);
     std::string number = RightJustify(records::TrimRight(value), 6);
     if (key == s.keyF10 || number == "   END") return FieldEnd::kAbandoned;
     if (records::TrimRight(value).empty()) {

@@ -35,7 +35,7 @@ struct Transaction {
   std::string invoiceDivision, invoiceProfitCenter;
 
   std::int16_t EntryType() const { return kind == 'I' ? 1 : kind == 'D' ? 3 : 4; }
-  bool AgainstDebitNote() const;
+  bool AgainstDebitNote() const { return invoiceNumber == " DEBIT"; }
 };
 
 // How an entry field ended.
@@ -74,9 +74,8 @@ class InvoicePostingProgram {
   FieldEnd EnterComment();
   FieldEnd EnterAmount();
   bool AmountAllowed(double amount);
-  // The field editor on the entry line with the page-down key showing the ledger.
-  std::string EditEntryField(int column, int width, int upperCase, int numeric,
-                             std::string& value);
+  // The field editor on entry-line field k with the page-down key showing the ledger.
+  std::string EditEntryField(int field, int upperCase, int numeric, std::string& value);
   void ShowTypeName();
   void ShowAmount();
   void ClearEntryLine();
@@ -127,7 +126,13 @@ class InvoicePostingProgram {
   void ShowPostingRefusal(PostingOutcome outcome);
 
   const std::string& M(int i) const { return frame_.Message(i); }
-  std::string LevelAbove(char level) const;
+  // Column and width of field k of the entry line (DBP1: type, invoice, debit note, purchase
+  // order, date, comment, amount) and of a distribution line (DBP3: account, description,
+  // division, profit centre, amount in the debit column; the credit column follows it).
+  int EntryColumn(int k) const { return entryFields_[k].first; }
+  int EntryWidth(int k) const { return entryFields_[k].second; }
+  int GridColumn(int k) const { return gridFields_[k].first; }
+  int CreditColumn() const { return gridFields_[5].first + gridFields_[5].second + 1; }
 
   ProgramFrame frame_;
 
@@ -136,6 +141,7 @@ class InvoicePostingProgram {
       gridLegend_, gridHeadings_, termLabels_, typeNames_, ledgerTypeNames_;
   std::vector<int> entryWidths_, ledgerWidths_, gridWidths_;
   std::vector<int> entryLegendColumns_, gridLegendColumns_;
+  std::vector<std::pair<int, int>> entryFields_, gridFields_;
 
   // System parameters and special accounts.
   std::array<std::string, 4> fiscalYears_;  // [1] last, [2] this, [3] next

@@ -53,9 +53,18 @@ std::vector<std::string> SectionTexts(const MessageBlock& block, const std::stri
   return texts;
 }
 
-}  // namespace
+// A field section: column and width of each field.
+std::vector<std::pair<int, int>> FieldSection(const MessageBlock& block, const std::string& tag,
+                                              int fields) {
+  auto lines = block.Lines(tag, fields);
+  std::vector<std::pair<int, int>> places(fields + 1, {1, 1});
+  for (int i = 1; i <= fields; ++i)
+    places[i] = {static_cast<int>(Val(GetListField(lines[i], 1))),
+                 static_cast<int>(Val(GetListField(lines[i], 2)))};
+  return places;
+}
 
-bool Transaction::AgainstDebitNote() const { return invoiceNumber == " DEBIT"; }
+}  // namespace
 
 InvoicePostingProgram::InvoicePostingProgram() : frame_("QPST", kSections) {
   const SharedState& s = Shared();
@@ -75,6 +84,8 @@ void InvoicePostingProgram::LoadScreenSections() {
   ReadGridSection(block, "DBG1", entryLegend_, entryHeadings_, entryWidths_);
   ReadGridSection(block, "DBG2", ledgerLegend_, ledgerHeadings_, ledgerWidths_);
   ReadGridSection(block, "DBG3", gridLegend_, gridHeadings_, gridWidths_);
+  entryFields_ = FieldSection(block, "DBP1", 7);
+  gridFields_ = FieldSection(block, "DBP3", 5);
   termLabels_ = SectionTexts(block, "DFGD");
   typeNames_ = SectionTexts(block, "DTTY");
   ledgerTypeNames_ = SectionTexts(block, "DTRN");

@@ -23,10 +23,6 @@ namespace qpst {
 namespace {
 
 constexpr int kEntryRow = 5;
-constexpr int kTypeColumn = 2;
-constexpr int kPurchaseOrderColumn = 21;
-constexpr int kCommentColumn = 38;
-constexpr int kAmountColumn = 69;
 
 void ClearRow(int row) {
   Color(Shared().textColor, Shared().backgroundColor);
@@ -35,9 +31,10 @@ void ClearRow(int row) {
 
 }  // namespace
 
-std::string InvoicePostingProgram::EditEntryField(int column, int width, int upperCase,
-                                                  int numeric, std::string& value) {
+std::string InvoicePostingProgram::EditEntryField(int field, int upperCase, int numeric,
+                                                  std::string& value) {
   const SharedState& s = Shared();
+  const int column = EntryColumn(field), width = EntryWidth(field);
   for (;;) {
     std::string key;
     SPINPUT(kEntryRow, column, width, upperCase, numeric, 0, 0, -1, width, key, value);
@@ -52,9 +49,11 @@ std::string InvoicePostingProgram::EditEntryField(int column, int width, int upp
 void InvoicePostingProgram::ClearEntryLine() {
   const SharedState& s = Shared();
   Color(s.textColor, s.backgroundColor);
+  // The grid's columns lie side by side from column 2, one divider between them.
+  int col = 2;
   for (int i = 1; i < static_cast<int>(entryWidths_.size()); ++i) {
-    static constexpr int kColumns[] = {0, 2, 7, 14, 21, 29, 38, 69};
-    if (i < 8) PrintAt(kEntryRow, kColumns[i], std::string(entryWidths_[i], ' '));
+    PrintAt(kEntryRow, col, std::string(entryWidths_[i], ' '));
+    col += entryWidths_[i] + 1;
   }
 }
 
@@ -141,12 +140,12 @@ void InvoicePostingProgram::ShowTypeName() {
   int i = t_.kind == 'I' ? 1 : t_.kind == 'D' ? 2 : 3;
   std::string name = i < static_cast<int>(typeNames_.size()) ? typeNames_[i] : "";
   Color(Shared().textColor, Shared().backgroundColor);
-  PrintAt(kEntryRow, kTypeColumn, LeftJustify(name, 4));
+  PrintAt(kEntryRow, EntryColumn(1), LeftJustify(name, 4));
 }
 
 FieldEnd InvoicePostingProgram::EnterPurchaseOrderNumber() {
   std::string value = records::TrimRight(t_.purchaseOrderNumber);
-  std::string key = EditEntryField(kPurchaseOrderColumn, 7, 1, 0, value);
+  std::string key = EditEntryField(4, 1, 0, value);
   if (key == Shared().keyF10 || records::TrimRight(value) == "END") return FieldEnd::kAbandoned;
   t_.purchaseOrderNumber = LeftJustify(records::TrimRight(value), 7);
   return FieldEnd::kAccepted;
@@ -154,7 +153,7 @@ FieldEnd InvoicePostingProgram::EnterPurchaseOrderNumber() {
 
 FieldEnd InvoicePostingProgram::EnterComment() {
   std::string value = records::TrimRight(t_.comment);
-  std::string key = EditEntryField(kCommentColumn, 30, 0, 0, value);
+  std::string key = EditEntryField(6, 0, 0, value);
   t_.comment = LeftJustify(value, 30);
   if (key == Shared().keyF10 || t_.comment == LeftJustify("END", 30)) return FieldEnd::kAbandoned;
   return FieldEnd::kAccepted;
@@ -182,7 +181,7 @@ bool InvoicePostingProgram::AmountAllowed(double amount) {
 FieldEnd InvoicePostingProgram::EnterAmount() {
   std::string value;
   for (;;) {
-    std::string key = EditEntryField(kAmountColumn, 10, 0, 1, value);
+    std::string key = EditEntryField(7, 0, 1, value);
     if (key == Shared().keyF10) return FieldEnd::kAbandoned;
     double amount = RoundAmount(Val(value), 2);
     if (!AmountAllowed(amount)) continue;
@@ -194,7 +193,7 @@ FieldEnd InvoicePostingProgram::EnterAmount() {
 
 void InvoicePostingProgram::ShowAmount() {
   Color(Shared().textColor, Shared().backgroundColor);
-  PrintAt(kEntryRow, kAmountColumn, PrintUsing("#######.##", {t_.amount}));
+  PrintAt(kEntryRow, EntryColumn(7), PrintUsing("#######.##", {t_.amount}));
 }
 
 }  // namespace qpst
