@@ -248,3 +248,25 @@ TEST(QpstScreens, LedgerDisplayPagesTenEntriesAndSubtotalsEachInvoice) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(QpstScreens, CanadianVendorGetsTheGstLineFirstAndAUsVendorDoesNot) {
+  QpstScenario run("qpst-gst");
+  AddPostingCompany(run.company);
+  run.company.Country("C")
+      .Vendor({.code = "C001", .name = "Canadian", .currency = "C", .expenseAccount = "5000",
+               .comment = "Supplies            R123456789"})
+      .Vendor({.code = "U001", .name = "American", .currency = "U", .expenseAccount = "5000"});
+  run.company.ExchangeRate(1.25f);
+  run.Build();
+  ASSERT_EQ(run.Run("C001{Enter}{Enter}100{Enter}{Enter}{Enter}{Enter}107{Enter}{snap c}{F10}N"
+                    "{Tab}U001{Enter}{Enter}101{Enter}{Enter}{Enter}{Enter}100{Enter}{snap u}"),
+            0);
+  EXPECT_TRUE(Shows(run.Row("c", 11), "║ 2200   │GST credit #R123456789")) << run.Snap("c");
+  EXPECT_TRUE(Shows(run.Row("c", 11), "│ 01 │    │")) << run.Snap("c");
+  EXPECT_TRUE(Shows(run.Row("c", 12), "║ 5000   │Purchases")) << run.Snap("c");
+  EXPECT_TRUE(Shows(run.Row("u", 11), "║ 5000   │Purchases")) << run.Snap("u");
+}
+
+}  // namespace
