@@ -172,8 +172,9 @@ TEST(QpstScreens, ExchangeAccountWithoutSlotRefusesBeforeTheQuestion) {
 }
 
 TEST(QpstScreens, InvoiceOnTheWorkInProcessAccountGoesToTheJobDistribution) {
-  // Until the job distribution is built, the job-cost menu's stand-in shows the hand-over.
-  QpstScenario run("qpst-jobs", {{"QJOB.EXE", std::filesystem::path(QUORVANE_PROGRAM_DIR) / "QJBM.EXE"}});
+  // Until the job distribution is built, the job-cost menu's stand-in answers for it and
+  // shows the hand-over.
+  QpstScenario run("qpst-jobs", {{"QJOB.EXE", std::filesystem::path(QUORVANE_PROGRAM_DIR) / "QJOB.EXE"}});
   AddPostingCompany(run.company);
   run.company.Vendor({.code = "V002", .name = "Job Supplier", .expenseAccount = "1400"});
   run.Build("9", [](SharedState& s) { s.jobCostInstalled = "Y"; });
