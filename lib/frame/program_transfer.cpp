@@ -8,6 +8,7 @@
 #include "platform/errors/run_time_error.h"
 #include "platform/headless/headless_session.h"
 #include "platform/transfer/shell_fallback.h"
+#include "platform/terminal/terminal.h"
 #include "platform/transfer/program_exec.h"
 #include "platform/video/video_memory.h"
 
@@ -52,9 +53,10 @@ bool ReceiveTransfer() {
   Received& received = Arrived();
   if (received.taken) return received.present;
   received.taken = true;
-  platform::headless::StartHeadlessIfRequested();
+  if (!platform::headless::StartHeadlessIfRequested()) platform::StartTerminal();
   auto block = platform::TakeTransferBlock();
   if (!block || !DecodeSharedState(block->sharedState, Shared())) return false;
+  platform::SetMonochrome(Shared().displayType == 0);
   platform::Video() = block->screen;
   received.present = true;
   received.pairTag = block->pairTag;

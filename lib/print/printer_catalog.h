@@ -21,6 +21,8 @@ std::string PrinterMenuName(int model, bool formsSetUp = false);
 std::string PrinterDisplayName(int model);
 // "60" lines for the laser printers (2, 7, 8), "66" for all others.
 int DefaultPageLength(int model);
+// An entered page length must be above 2 and below 100.
+inline bool IsAcceptedPageLength(int lines) { return lines > 2 && lines < 100; }
 
 // Port menu entry 1-12, its four-character printerPort ("LPT1" for the spool ports) and
 // the spool batch file name of ports 9-12 ("" for the others).

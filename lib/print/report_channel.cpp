@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "lib/frame/shared_state.h"
 #include "platform/ports/print_channel.h"
 
 void ReportPrint(std::string_view text) { platform::WriteToChannel(text); }
@@ -31,6 +32,25 @@ void ReportTab(int column) {
 
 void ReportControl(std::string_view controlString) {
   if (!controlString.empty()) platform::WriteControl(controlString);
+}
+
+void ReportPrintCondensed(std::string_view text) {
+  ReportControl(Shared().condensedOn);
+  ReportPrint(text);
+  ReportControl(Shared().condensedOff);
+}
+
+void ReportPrintExpanded(std::string_view text) {
+  ReportControl(Shared().expandedOn);
+  ReportPrint(text);
+  ReportControl(Shared().expandedOff);
+}
+
+void ReportPrintCondensedExpanded(std::string_view text) {
+  const SharedState& s = Shared();
+  ReportControl(s.condensedOn + s.condensedExpandedOn);
+  ReportPrint(text);
+  ReportControl(s.condensedExpandedOff + s.condensedOff);
 }
 
 int ReportPosition() { return platform::PrintPosition(); }

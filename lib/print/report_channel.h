@@ -23,5 +23,11 @@ void ReportPrintUsing(std::string_view picture, std::initializer_list<PictureVal
 void ReportTab(int column);
 // A printer control string: sent as it is, the print position stays.
 void ReportControl(std::string_view controlString);
+// Text in a print mode of the current printer: condensedOn + text + condensedOff, the same
+// with the expanded strings, and condensedOn + condensedExpandedOn + text +
+// condensedExpandedOff + condensedOff.
+void ReportPrintCondensed(std::string_view text);
+void ReportPrintExpanded(std::string_view text);
+void ReportPrintCondensedExpanded(std::string_view text);
 // The next print position, 1 at the start of a line.
 int ReportPosition();

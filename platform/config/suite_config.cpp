@@ -18,6 +18,10 @@
 //
 //   [users]
 //   ann = 9
+//
+//   [user-printer]
+//   condensedOn = 1B 0F
+//   condensedOff = 12
 #include "platform/config/suite_config.h"
 
 #include <pwd.h>
@@ -54,6 +58,40 @@ bool IsLevel(const std::string& text) {
 bool IsPortName(const std::string& name) {
   return name.size() == 4 && (name.compare(0, 3, "LPT") == 0 || name.compare(0, 3, "COM") == 0) &&
          name[3] >= '1' && name[3] <= '4';
+}
+
+constexpr const char* kControlStringNames[] = {
+    "condensedOn",         "condensedOff",         "expandedOn",     "expandedOff",
+    "condensedExpandedOn", "condensedExpandedOff", "doubleStrikeOn", "doubleStrikeOff",
+    "twelveCpiOn",         "twelveCpiOff"};
+
+bool IsControlStringName(const std::string& name) {
+  for (const char* known : kControlStringNames)
+    if (name == known) return true;
+  return false;
+}
+
+bool ParseHexBytes(const std::string& text, std::string& bytes) {
+  std::istringstream in(text);
+  std::string pair;
+  while (in >> pair) {
+    if (pair.size() != 2 || !std::isxdigit(static_cast<unsigned char>(pair[0])) ||
+        !std::isxdigit(static_cast<unsigned char>(pair[1])))
+      return false;
+    bytes += static_cast<char>(std::stoi(pair, nullptr, 16));
+  }
+  return true;
+}
+
+std::string HexBytes(const std::string& bytes) {
+  static const char digits[] = "0123456789ABCDEF";
+  std::string text;
+  for (unsigned char c : bytes) {
+    if (!text.empty()) text += ' ';
+    text += digits[c >> 4];
+    text += digits[c & 15];
+  }
+  return text;
 }
 
 struct ModuleFlag {
@@ -141,7 +179,7 @@ bool ParseSuiteConfig(const std::string& text, SuiteConfig& config, std::string&
                       const std::string& baseDirectory) {
   SuiteConfig parsed;
   parsed.path = config.path;
-  enum class Section { None, Company, Drives, Ports, Users } section = Section::None;
+  enum class Section { None, Company, Drives, Ports, Users, UserPrinter } section = Section::None;
   std::istringstream lines(text);
   std::string line;
   int number = 0;
@@ -164,6 +202,8 @@ bool ParseSuiteConfig(const std::string& text, SuiteConfig& config, std::string&
         section = Section::Ports;
       } else if (name == "users") {
         section = Section::Users;
+      } else if (name == "user-printer") {
+        section = Section::UserPrinter;
       } else if (name.compare(0, 8, "company ") == 0 && !Trim(name.substr(8)).empty()) {
         std::string code = Trim(name.substr(8));
         for (const auto& company : parsed.companies)
@@ -211,6 +251,13 @@ bool ParseSuiteConfig(const std::string& text, SuiteConfig& config, std::string&
           parsed.userLevels[key] = value;
         }
         break;
+      case Section::UserPrinter: {
+        if (!IsControlStringName(key)) return fail("unknown printer control string \"" + key + "\"");
+        std::string bytes;
+        if (!ParseHexBytes(value, bytes)) return fail("control strings are hex bytes, as 1B 45");
+        parsed.userPrinter[key] = bytes;
+        break;
+      }
     }
   }
   for (const auto& company : parsed.companies)
@@ -246,6 +293,10 @@ std::string FormatSuiteConfig(const SuiteConfig& config) {
   out << "\n[users]\n";
   for (const auto& [login, level] : config.userLevels) out << login << " = " << level << "\n";
   if (!config.defaultLevel.empty()) out << "* = " << config.defaultLevel << "\n";
+  if (!config.userPrinter.empty()) {
+    out << "\n[user-printer]\n";
+    for (const auto& [name, bytes] : config.userPrinter) out << name << " = " << HexBytes(bytes) << "\n";
+  }
   return out.str();
 }
 

@@ -30,6 +30,9 @@ struct SuiteConfig {
   std::map<std::string, std::string> ports;      // "LPT1".."COM4" -> file, device or "|command"
   std::map<std::string, std::string> userLevels; // login name -> "1".."9"
   std::string defaultLevel;                      // level of a login not listed ("" refuses)
+  // The user-defined printer's (model 16) control strings by their shared-state names
+  // ("condensedOn" .. "twelveCpiOff"), as the bytes sent; written in hex ("1B 45").
+  std::map<std::string, std::string> userPrinter;
 };
 
 // Where the configuration lives (QUORVANE_CONFIG, else ~/.config/quorvane/quorvane.cfg).

@@ -40,25 +40,36 @@ bool Open(int number, const std::string& dosName, int recordLength, bool writabl
       where);
 }
 
-// Reads [offset, offset + count) into out under a shared lock of the parts this open does
-// not hold itself; NUL bytes past the end.
-int ReadRange(OpenFile& file, std::int64_t offset, std::size_t count, char* out) {
-  std::vector<ByteRange> parts =
-      files_internal::UnlockedParts(file, offset, offset + static_cast<std::int64_t>(count));
-  if (int code = files_internal::LockParts(file, parts, F_RDLCK)) return code;
+int PReadAll(const OpenFile& file, std::int64_t offset, std::size_t count, char* out) {
   std::size_t done = 0;
-  int code = 0;
   while (done < count) {
     long n = Os().PRead(file.fd, out + done, count - done, offset + static_cast<long>(done));
-    if (n < 0) {
-      code = FileErrorCode(static_cast<int>(-n), FileOperation::ReadWrite);
-      break;
-    }
+    if (n < 0) return FileErrorCode(static_cast<int>(-n), FileOperation::ReadWrite);
     if (n == 0) break;
     done += static_cast<std::size_t>(n);
   }
+  std::memset(out + done, 0, count - done);
+  return 0;
+}
+
+// Reads [offset, offset + count) into out under a shared lock of the parts this open does
+// not hold itself, so that another user's lock over the range makes the read wait; NUL
+// bytes past the end.
+int ReadRange(OpenFile& file, std::int64_t offset, std::size_t count, char* out) {
+  if (file.wholeFileLocked) return PReadAll(file, offset, count, out);
+  auto length = static_cast<std::int64_t>(count);
+  if (file.recordLocks.empty()) {
+    // The common case, without the bookkeeping of partly held ranges.
+    int rc = Os().SetLock(file.fd, F_RDLCK, offset, length);
+    if (rc < 0) return FileErrorCode(-rc, FileOperation::Lock);
+    int code = PReadAll(file, offset, count, out);
+    Os().SetLock(file.fd, F_UNLCK, offset, length);
+    return code;
+  }
+  std::vector<ByteRange> parts = files_internal::UnlockedParts(file, offset, offset + length);
+  if (int code = files_internal::LockParts(file, parts, F_RDLCK)) return code;
+  int code = PReadAll(file, offset, count, out);
   files_internal::UnlockParts(file, parts);
-  if (code == 0 && done < count) std::memset(out + done, 0, count - done);
   return code;
 }
 
@@ -125,32 +136,44 @@ std::string OpenFileName(int number) {
   return file ? file->dosName : "";
 }
 
+// The read and write paths run for every record: their operations capture one pointer, so
+// that handing them to RunGuarded allocates nothing.
+struct RecordAccess {
+  int number;
+  std::int32_t record;
+  std::string* into;
+  const std::string* from;
+};
+
 bool GetRecord(int number, std::int32_t record, std::string& bytes, std::source_location where) {
+  RecordAccess access{number, record, &bytes, nullptr};
   return RunGuarded(
-      [&]() -> int {
-        OpenFile* file = FindOpenFile(number);
+      [a = &access]() -> int {
+        OpenFile* file = FindOpenFile(a->number);
         if (!file) return error_code::kBadFileNumber;
-        if (record < 1) return error_code::kBadRecordNumber;
-        bytes.resize(static_cast<std::size_t>(file->recordLength));
-        return ReadRange(*file, RecordOffset(*file, record), bytes.size(), bytes.data());
+        if (a->record < 1) return error_code::kBadRecordNumber;
+        a->into->resize(static_cast<std::size_t>(file->recordLength));
+        return ReadRange(*file, RecordOffset(*file, a->record), a->into->size(),
+                         a->into->data());
       },
       where);
 }
 
 bool PutRecord(int number, std::int32_t record, const std::string& bytes,
                std::source_location where) {
+  RecordAccess access{number, record, nullptr, &bytes};
   return RunGuarded(
-      [&]() -> int {
-        OpenFile* file = FindOpenFile(number);
+      [a = &access]() -> int {
+        OpenFile* file = FindOpenFile(a->number);
         if (!file) return error_code::kBadFileNumber;
-        if (record < 1) return error_code::kBadRecordNumber;
+        if (a->record < 1) return error_code::kBadRecordNumber;
         auto length = static_cast<std::size_t>(file->recordLength);
-        if (bytes.size() == length) {
-          return WriteRange(*file, RecordOffset(*file, record), bytes.data(), length);
+        if (a->from->size() == length) {
+          return WriteRange(*file, RecordOffset(*file, a->record), a->from->data(), length);
         }
-        std::string padded = bytes.substr(0, length);
+        std::string padded = a->from->substr(0, length);
         padded.resize(length, ' ');
-        return WriteRange(*file, RecordOffset(*file, record), padded.data(), length);
+        return WriteRange(*file, RecordOffset(*file, a->record), padded.data(), length);
       },
       where);
 }

@@ -1,7 +1,6 @@
 // The headless key source and reports (see headless_session.h and headless_protocol.h).
 #include "platform/headless/headless_session.h"
 
-#include <sys/socket.h>
 #include <sys/stat.h>
 
 #include <cstdlib>

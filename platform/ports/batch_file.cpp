@@ -3,34 +3,17 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <fstream>
 
-#include "platform/video/display.h"
+#include "platform/shell/command_shell.h"
 
 namespace platform {
 namespace {
 
 std::string AsLocalPath(const std::string& name) {
   return name.find('/') == std::string::npos ? "./" + name : name;
-}
-
-void RunThroughShell(const std::string& path) {
-  CurrentDisplay().Suspend();
-  pid_t pid = ::fork();
-  if (pid == 0) {
-    ::execl("/bin/sh", "sh", path.c_str(), static_cast<char*>(nullptr));
-    ::_exit(127);
-  }
-  if (pid > 0) {
-    int status = 0;
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
-  }
-  CurrentDisplay().Resume();
 }
 
 }  // namespace
@@ -46,7 +29,7 @@ bool RunSpoolBatchFile(const std::string& name) {
     ::unlink(path.c_str());
     return false;
   }
-  RunThroughShell(path);
+  RunShellFile(path);
   return true;
 }
 

@@ -12,6 +12,7 @@
 
 #include "platform/errors/run_time_error.h"
 #include "platform/headless/headless_session.h"
+#include "platform/terminal/terminal.h"
 #include "platform/video/display.h"
 
 namespace platform {
@@ -96,7 +97,7 @@ int ExecProgramAt(const std::string& directory, const std::string& programName,
   }
 
   headless::ReportTransfer(RunningProgramName(), programName, callerProgram);
-  CurrentDisplay().Suspend();
+  PrepareForExec();
   std::string argv0 = programName + ".EXE";
   char* argv[] = {argv0.data(), nullptr};
   execv(path.c_str(), argv);

@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "platform/headless/headless_session.h"
+#include "platform/shell/command_shell.h"
 #include "platform/video/display.h"
 
 namespace platform {
@@ -16,18 +17,16 @@ namespace platform {
 void RunThroughShell(const std::string& command) {
   bool headless = headless::HeadlessActive();
   if (headless && command.empty()) return;
+  if (!headless) {
+    RunShell(command);
+    return;
+  }
   CurrentDisplay().Suspend();
   pid_t child = fork();
   if (child == 0) {
-    if (headless) {
-      int null = open("/dev/null", O_RDONLY);
-      if (null >= 0) dup2(null, 0);
-    }
-    if (command.empty()) {
-      execl("/bin/sh", "sh", "-i", static_cast<char*>(nullptr));
-    } else {
-      execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
-    }
+    int null = open("/dev/null", O_RDONLY);  // nobody types into a headless run
+    if (null >= 0) dup2(null, 0);
+    execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }
   if (child > 0) {

@@ -1,5 +1,6 @@
-// Runs a command through /bin/sh (an interactive shell when the command is empty) with the
-// terminal handed back meanwhile. Headless, the command's input is /dev/null and no
+// The command shell of RunShellCommand: in the terminal, the command shell of the terminal
+// layer (the terminal handed over meanwhile; an empty command an interactive shell).
+// Headless, the command runs through /bin/sh with its input from /dev/null, and no
 // interactive shell is started: nobody could type into it.
 #pragma once
 

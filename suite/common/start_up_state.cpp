@@ -99,6 +99,7 @@ SharedState StartUpState(const platform::SuiteConfig& config,
   s.inventoryInstalled = YesNo(company.inventoryInstalled);
   s.multiLocationInventory = YesNo(company.multiLocationInventory);
   s.longCodeMode = "N";
+  s.inventorySettings = std::string(16, ' ');  // no location, no serial or batch tracking
   DosDataLocation(company.dataDirectory, config.driveMap, s.dataDrive, s.dataDirectory);
   ReadFiscalYears(company.dataDirectory, s);
   s.accountingDate = accountingDate;

@@ -20,7 +20,9 @@ class DataFiles : public ::testing::Test {
   void SetUp() override {
     testsupport::ResetMachine();
     std::filesystem::create_directory(dir.File("DATA"));
-    platform::SetConfig({.driveMap = {{'F', dir.path()}}});
+    platform::SuiteConfig config;
+    config.driveMap = {{'F', dir.path()}};
+    platform::SetConfig(config);
     Shared().dataDrive = "F";
     Shared().dataDirectory = "DATA";
     Shared().runTag = "12";

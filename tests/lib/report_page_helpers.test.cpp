@@ -115,4 +115,14 @@ TEST_F(ReportPageTest, TabsStartANewLineFromPastTheirColumn) {
   EXPECT_EQ(Output(), "Vendor   \x0fName\r\n     12.35\r\n");
 }
 
+TEST_F(ReportPageTest, PrintModesWrapTheTextInTheModelsStrings) {
+  UseModel(8);
+  ReportPrintCondensed("c");
+  ReportPrintExpanded("e");
+  ReportPrintCondensedExpanded("ce");
+  EXPECT_EQ(ReportPosition(), 5);
+  EXPECT_EQ(Output(), "\x1b&k2Sc\x1b(s10H" "\x1b(s5He\x1b(s10H"
+                      "\x1b&k2S\x1b(s8Hce\x1b&k2S\x1b(s10H");
+}
+
 }  // namespace

@@ -60,7 +60,9 @@ TEST_F(RecordFiles, RecordsSitAtTheirOffsetsAndReadsPastTheEndGiveNulBytes) {
 }
 
 TEST_F(RecordFiles, DataOnAMappedDriveReadsBackAfterReopen) {
-  platform::SetConfig({.driveMap = {{'F', dir.path()}}});
+  platform::SuiteConfig config;
+  config.driveMap = {{'F', dir.path()}};
+  platform::SetConfig(config);
   ASSERT_TRUE(platform::OpenRecordFile(4, "F:APVEND.RND", 280));
   ASSERT_TRUE(platform::PutRecord(4, 2, std::string(280, 'v')));
   platform::CloseFile(4);

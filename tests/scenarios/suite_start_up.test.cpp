@@ -112,6 +112,28 @@ TEST(SuiteScenario, AProgramNotBuiltCannotBeStarted) {
   EXPECT_EQ(run.Transfers(), "QUORVANE MENU QUORVANE\n");
 }
 
+TEST(SuiteScenario, EveryTransferCarriesTheProgramSuffix) {
+  Scenario run("suffix", {{"MENUX.EXE", kBin / "MENU.EXE"},
+                          {"QSACX.EXE", kBin / "QSAC.EXE"},
+                          {"QPSTX.EXE", kProbe}});
+  SharedState state;
+  FillStartUpDefaults(state);
+  state.programSuffix = "X";
+  std::ofstream(run.scratch / "state", std::ios::binary) << EncodeSharedState(state);
+  ASSERT_EQ(run.Run({"--program", "MENUX", "--state", (run.scratch / "state").string(),
+                     "--type", "{snap menu}D{snap qsac} "}),
+            0);
+  EXPECT_TRUE(Shows(run.Snap("menu"), "A  QVND  Vendor maintenance                         (not built yet)"));
+  EXPECT_TRUE(Shows(run.Snap("qsac"), "Started by: QPSTX"));
+  EXPECT_EQ(run.Transfers(),
+            "MENUX QPSTX MENUX\n"
+            "QPSTX QSACX QPSTX\n"
+            "QSACX MENUX QSACX\n");
+  std::string log = ReadText(run.scratch / "probe.log");
+  EXPECT_EQ(log.rfind("QPSTX|1|MENU|MENUX|", 0), 0u)
+      << "the real sender is the code without the suffix: " << log;
+}
+
 TEST(SuiteScenario, MasterMenuOnRequestAndSignOff) {
   Scenario run("master-menu", SuitePrograms());
   SharedState state;
@@ -180,6 +202,29 @@ TEST(SuiteScenario, AnUnexpectedRunTimeErrorEndsTheRunWithItsLine) {
   Scenario run("run-time-error", {{"XPRN.EXE", kProbe}});
   EXPECT_NE(run.Run({"--program", "XPRN", "--type", "x"}), 0);
   std::string screen = ReadText(run.out / "screen.txt");
-  EXPECT_TRUE(Shows(screen, "Error code 53 occured")) << screen;
+  EXPECT_TRUE(Shows(screen.substr(0, 25 * 81), "Error code   53 occured in program")) << screen;
   EXPECT_EQ(run.Transfers(), "") << "the transfer never happened";
+}
+
+TEST(SuiteScenario, APollTakesOnlyAKeyMarkedForPolls) {
+  Scenario run("polls", {{"XPRP.EXE", kProbe}});
+  ASSERT_EQ(run.Run({"--program", "XPRP", "--type", "{poll}{Esc}x{snap reads}"}), 0);
+  std::string screen = run.Snap("reads");
+  EXPECT_EQ(screen.substr(0, screen.find('\n')).find("polls: Esc - -"), 0u) << screen;
+  EXPECT_TRUE(Shows(screen, "wait: x"));
+}
+
+TEST(SuiteScenario, SavedStateIsTheStartUpStateAtTheGivenLevel) {
+  Scenario run("save-state");
+  fs::path saved = run.scratch / "block";
+  ASSERT_EQ(run.Run({"--program", "QVND", "--level", "4", "--save-state", saved.string()}), 0);
+  auto block = platform::DecodeTransferBlock(ReadText(saved));
+  ASSERT_TRUE(block);
+  SharedState state;
+  ASSERT_TRUE(DecodeSharedState(block->sharedState, state));
+  EXPECT_EQ(state.passwordLevel, "4");
+  EXPECT_EQ(state.companyName, "Demo Company");
+  EXPECT_EQ(state.callerProgram, "MENU");
+  EXPECT_EQ(block->realSender, "MENU");
+  EXPECT_TRUE(fs::is_directory(run.data)) << "a data directory that did not exist gets the demo company";
 }

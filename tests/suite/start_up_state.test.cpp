@@ -7,6 +7,8 @@
 #include <cstring>
 #include <fstream>
 
+#include "lib/frame/common_functions.h"
+#include "platform/files/dos_names.h"
 #include "suite/common/fiscal_years.h"
 #include "tests/support/program_dir.h"
 
@@ -158,4 +160,20 @@ TEST(StartUpState, ALoginNotListedHasNoLevel) {
   config.defaultLevel = "2";
   EXPECT_EQ(AccessLevelOf(config, "bob"), "2");
   EXPECT_EQ(AccessLevelOf(config, ""), "");
+}
+
+TEST(StartUpState, DataFileNamesLeadBackToTheCompanyDirectory) {
+  std::map<char, std::string> drives = {{'D', "/home/ann/.config/quorvane"}};
+  for (const char* directory : {"/home/ann/.config/quorvane/DEMO", "/home/ann/.config/quorvane",
+                                "/srv/books/Shop 2"}) {
+    platform::SuiteConfig config;
+    config.driveMap = drives;
+    platform::CompanyConfig company;
+    company.dataDirectory = directory;
+    Shared() = StartUpState(config, company, "9", "910615", "        ");
+    std::string path;
+    ASSERT_TRUE(platform::TranslateDosName(BuildDataFileName("APVEND"), drives, path)) << directory;
+    EXPECT_EQ(path, std::string(directory) + "/APVEND.RND");
+  }
+  Shared() = SharedState{};
 }

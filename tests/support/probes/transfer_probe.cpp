@@ -7,15 +7,16 @@
 //   XPRA   started with callerProgram "TEST": writes "XPRA was here" on row 5, hands the
 //          extension "from XPRA" under ProbePair to XPRB; started again: ends
 //   XPRB   transfers back to XPRA without an extension
-//   XPRC   checks access as QPAY; a refused user goes to the root program
-//   XPRN   transfers to a program that does not exist
+//   XPRC   runs the program frame's entry sequence as QPAY, then shows its first screen
+//   XPRN   runs the frame's entry as QLST, then transfers to a program that does not exist
 //   QPST   stands for the posting program that finds its special accounts missing: to QSAC
+//   XPRP   polls three times, then waits twice, and shows what each read got
 //   QUORVANE  a root program that only logs
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
-#include "lib/access/access_check.h"
+#include "lib/frame/program_frame.h"
 #include "lib/frame/program_transfer.h"
 #include "lib/frame/shared_state.h"
 #include "lib/screen/screen.h"
@@ -69,21 +70,32 @@ int main() {
     TransferToProgram("XPRA");
   }
   if (name == "XPRC") {
-    std::string levels;
-    SPACCESS("QPAY", levels);
-    if (levels == "@@@@") StartRootProgram();
+    ProgramFrame frame("QPAY", {});  // the entry sequence: a refused user goes to the root
     Cls();
     Locate(1, 1);
     Print("XPRC first screen");
     platform::WaitKey();
   }
   if (name == "XPRN") {
+    ProgramFrame frame("QLST", {});  // its run-time error handler reports the failed transfer
     s.callerProgram = "XPRN";
     TransferToProgram("NOSUCH");
   }
-  if (name == "QPST") {
-    s.callerProgram = "QPST";
-    TransferToProgram("QSAC");
+  if (name == "XPRP") {
+    std::string polls = "polls:";
+    for (int i = 0; i < 3; ++i) {
+      std::string key = platform::InKey();
+      polls += key.empty() ? " -" : key == "\x1b" ? " Esc" : " " + key;
+    }
+    Locate(1, 1);
+    Print(polls);
+    Locate(2, 1);
+    Print("wait: " + platform::WaitKey());
+    platform::WaitKey();
+  }
+  if (name == "QPST" + s.programSuffix) {
+    s.callerProgram = "QPST" + s.programSuffix;
+    TransferToProgram("QSAC" + s.programSuffix);
   }
   return 0;
 }

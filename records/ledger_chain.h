@@ -1,0 +1,76 @@
+// Walking and extending a vendor's chain in the vendor ledger APBKET (file 5): the one walk
+// that every posting program uses (with its insertion rule, ledger_order.h), the append and
+// link of a new entry, the invoice look-up and the balances.
+//
+// The caller holds APVEND and APBKET open; a posting holds both locked whole.
+//
+//   ChainPosition at = WalkLedgerChain(vendor.ledgerHead, {ChainOrder::kInvoiceThenReference,
+//                                                          "   100"});
+//   if (!at.invoiceExists) InsertLedgerEntry(vendorRecord, vendor, entry, at.insertAfter);
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "lib/frame/data_files.h"
+#include "records/ledger_order.h"
+#include "records/ledger_records.h"
+#include "records/vendor_records.h"
+
+namespace records {
+
+// Which entries make an invoice "exist" for the re-check of a posting.
+enum class InvoiceExistence {
+  kPosting,     // a live invoice (type 1); for " DEBIT" any live debit-note entry
+  kLedgerOnly,  // as kPosting, but for " DEBIT" only types 1 and 4 count
+};
+
+struct ChainQuery {
+  ChainOrder order = ChainOrder::kInvoiceThenReference;
+  std::string invoiceNumber;    // right-justified, " DEBIT" for a debit note
+  std::string referenceNumber;  // right-justified
+  InvoiceExistence existence = InvoiceExistence::kPosting;
+  // The reference of a debit note being used (payments): the new entry is linked directly
+  // after that note's own live " DEBIT" entry.
+  std::string debitNoteUse;
+};
+
+struct ChainPosition {
+  std::int16_t insertAfter = 0;  // 0: the new entry becomes the head
+  bool invoiceExists = false;
+  std::string division, profitCenter;  // of the last entry that made the invoice exist
+  std::int16_t templateRecord = 0;     // first live entry with the invoice number
+  LedgerEntry templateEntry;
+  std::int16_t debitNoteRecord = 0;  // the live " DEBIT" entry of debitNoteUse
+  LedgerEntry debitNoteEntry;
+  int largestDepositNumber = 0;  // of characters 3-6 of the " DEBIT" references met
+};
+
+ChainPosition WalkLedgerChain(std::int16_t ledgerHead, const ChainQuery& query);
+
+// Appends entry to APBKET (the count in record 1 raised) and links it after insertAfter, or
+// at the head when insertAfter is 0. The new entry is written with its final nextEntry
+// before the predecessor is rewritten, so that a stop between the two writes leaves the
+// chain whole. The vendor record (with the balance the caller set) is written last.
+// Gives the new entry's record number; 0 when the ledger is full (32767 entries).
+std::int16_t InsertLedgerEntry(std::int16_t vendorRecord, VendorRecord& vendor, LedgerEntry entry,
+                               std::int16_t insertAfter);
+
+// Whether the vendor has the invoice, and the division and profit centre of its last entry.
+struct InvoiceLookup {
+  bool found = false;
+  std::string division, profitCenter;
+};
+InvoiceLookup FindInvoice(std::int16_t ledgerHead, const std::string& invoiceNumber);
+
+// Sums of entryAmount, each term rounded to 2 decimals, over the live entries: of one invoice
+// number, and of the whole chain.
+double InvoiceBalance(std::int16_t ledgerHead, const std::string& invoiceNumber);
+double VendorLedgerBalance(std::int16_t ledgerHead);
+
+// The live entries of a chain in chain order, as record numbers (for readers and checks);
+// stops after as many steps as the file has records, so a damaged chain cannot loop.
+std::vector<std::int16_t> ChainRecords(std::int16_t ledgerHead, bool includeRemoved = false);
+
+}  // namespace records

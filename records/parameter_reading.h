@@ -1,0 +1,30 @@
+// Reading the system parameters and the special accounts at start-up: SPQPST01 (the invoice
+// posting's reader of SYSPARAM, open as file 2 with 73-byte records) and the reader of one
+// GLSPACCT record.
+//
+//   std::string closed(6, ' ');
+//   SPQPST01(s.divisionCount, lastSet, last, thisSet, this_, nextSet, next, closed,
+//            divisionRecords, codeCount, divisionCodes);
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace records {
+
+inline constexpr int kSystemParameterFileNumber = 2;
+
+// divisionRecords and divisionCodes use elements 1 to 34; a divisionCount above 34 in the
+// file is taken as 34, so that no more records are read than the tables hold.
+void SPQPST01(std::int16_t& divisionRecordCount, std::int16_t& lastYearSet,
+              std::string& lastYear, std::int16_t& thisYearSet, std::string& thisYear,
+              std::int16_t& nextYearSet, std::string& nextYear, std::string& closedThrough,
+              std::array<std::string, 35>& divisionRecords, std::int16_t& divisionCodeCount,
+              std::array<std::string, 35>& divisionCodes);
+
+// The account of GLSPACCT record `record` (file `file`, 17-byte records), "" when the record
+// is not marked "@" or lies past the end of the file.
+std::string ReadSpecialAccount(int file, int record);
+
+}  // namespace records

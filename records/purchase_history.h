@@ -1,0 +1,27 @@
+// The purchase-history update: a home-currency amount added to a vendor's purchases of one
+// fiscal period in the year's file APPURC + yearCode, and carried into previousYearTotal of
+// the following year's file. The file is opened (as fileNumber), locked whole and closed
+// around each year's update; the caller holds APVEND (file 4) open and locked.
+//
+//   AddToPurchaseHistory(vendorRecord, vendor, 14, 123.45, {"90", "91", "92"});
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "records/vendor_records.h"
+
+namespace records {
+
+// yearCodes: the yearCode of the last, this and the next fiscal year ("" when a year is not
+// set up). A year whose code is empty is skipped, its carry-over too: no file "APPURC" without
+// a year code is ever made.
+void AddToPurchaseHistory(std::int16_t vendorRecord, VendorRecord& vendor, int period,
+                          double amount, const std::array<std::string, 3>& yearCodes,
+                          int fileNumber = 13);
+
+// The year codes of the shared state's three fiscal-year texts.
+std::array<std::string, 3> SharedYearCodes();
+
+}  // namespace records

@@ -1,0 +1,402 @@
+// The vendor master operations of QVND: find, add, save, delete, set-up and the merge of the
+// overflow index into the sorted index.
+#include "records/vendor_files.h"
+
+#include <algorithm>
+
+#include "lib/frame/common_functions.h"
+#include "lib/frame/data_files.h"
+#include "lib/frame/shared_state.h"
+#include "lib/index/index_area.h"
+#include "lib/index/key_search.h"
+#include "lib/index/sorting.h"
+#include "platform/errors/run_time_error.h"
+#include "platform/files/file_locks.h"
+#include "platform/files/file_operations.h"
+#include "platform/files/record_files.h"
+#include "records/ledger_chain.h"
+#include "records/record_bytes.h"
+
+namespace records {
+namespace {
+
+constexpr int kIndex = kVendorIndexFile;
+constexpr int kOverflow = kVendorOverflowFileNumber;
+constexpr int kVendors = kVendorFile;
+constexpr std::string_view kSideFileName = "APMERGE";
+// Bytes 5-8 of the side file's record 1 once every entry is on the disk.
+constexpr std::string_view kSideFileComplete = "DONE";
+
+std::string ReadRecord(int file, std::int32_t record) {
+  std::string bytes;
+  platform::GetRecord(file, record, bytes);
+  return bytes;
+}
+
+VendorIndexEntry ReadEntry(int file, std::int32_t entry) {
+  return VendorIndexEntry::Decode(ReadRecord(file, entry + 1));
+}
+
+void WriteEntry(int file, std::int32_t entry, const VendorIndexEntry& e) {
+  platform::PutRecord(file, entry + 1, e.Encode());
+}
+
+std::int16_t Count(int file) { return GetInt16(ReadRecord(file, 1), 1); }
+
+VendorRecord ReadVendor(std::int16_t record) {
+  return VendorRecord::Decode(ReadRecord(kVendors, record));
+}
+
+VendorControlRecord ReadControl() { return VendorControlRecord::Decode(ReadRecord(kVendors, 1)); }
+
+// The two searches, without locks (the caller holds them).
+VendorLocation SearchIndexFiles(const std::string& key) {
+  VendorLocation at;
+  std::int16_t found = 0, entry = 0, record = 0;
+  if (std::int16_t n = Count(kIndex); n > 0) {
+    SPEBINRY(FirstIndexArea(kIndex), n, key, found, entry, record);
+    if (found) return {true, true, entry, record};
+  }
+  if (std::int16_t m = Count(kOverflow); m > 0) {
+    SPELNEAR(FirstIndexArea(kOverflow), m, key, found, entry, record);
+    if (found) return {true, false, entry, record};
+  }
+  return at;
+}
+
+void LockIndexFiles() {
+  platform::LockFile(kIndex);
+  platform::LockFile(kOverflow);
+}
+
+void UnlockIndexFiles() {
+  platform::UnlockFile(kOverflow);
+  platform::UnlockFile(kIndex);
+}
+
+// The merged sorted index: the live entries of APINDEX and of APOVER, merged from the top so
+// that an overflow code equal to an index code lands below it.
+std::vector<VendorIndexEntry> MergedEntries(std::int16_t n, std::int16_t m,
+                                            const std::function<void(int, const std::string&)>& progress) {
+  auto show = [&](int pass, const std::string& key) {
+    if (progress) progress(pass, key);
+  };
+  std::vector<VendorIndexEntry> kept;
+  for (int i = 1; i <= n; ++i) {
+    VendorIndexEntry e = ReadEntry(kIndex, i);
+    if (e.recordPointer > 0) {
+      kept.push_back(e);
+      show(1, e.indexKey);
+    }
+  }
+  std::vector<VendorIndexEntry> added;
+  for (int i = 1; i <= m; ++i) {
+    VendorIndexEntry e = ReadEntry(kOverflow, i);
+    if (e.indexKey != kDeletedVendorCode) {
+      added.push_back(e);
+      show(2, e.indexKey);
+    }
+  }
+  show(3, "");
+  std::vector<std::string> list;
+  for (const auto& e : added) list.push_back(e.Encode());
+  SPIHEAPS(1, 6, static_cast<std::int16_t>(list.size()), list);
+  for (std::size_t i = 0; i < list.size(); ++i) added[i] = VendorIndexEntry::Decode(list[i]);
+  std::vector<VendorIndexEntry> merged(kept.size() + added.size());
+  std::size_t a = added.size(), b = kept.size(), d = merged.size();
+  while (a > 0 && b > 0) {
+    show(4, kept[b - 1].indexKey);
+    if (CompareKeys(added[a - 1].indexKey, kept[b - 1].indexKey) > 0)
+      merged[--d] = added[--a];
+    else
+      merged[--d] = kept[--b];
+  }
+  while (a > 0) {
+    show(4, added[a - 1].indexKey);
+    merged[--d] = added[--a];
+  }
+  while (b > 0) merged[--d] = kept[--b];
+  return merged;
+}
+
+// The side file: record 1 the new count (1-2), the overflow count merged (3-4) and the
+// completion mark (5-8); then the entries of the new APINDEX, blank ones up to its old count.
+void WriteSideFile(const std::vector<VendorIndexEntry>& merged, std::int16_t oldCount,
+                   std::int16_t overflowMerged) {
+  std::int32_t records = std::max<std::int32_t>(static_cast<std::int32_t>(merged.size()), oldCount);
+  for (std::int32_t i = 1; i <= records; ++i) {
+    VendorIndexEntry e = i <= static_cast<std::int32_t>(merged.size())
+                             ? merged[i - 1]
+                             : VendorIndexEntry{std::string(6, ' '), 0};
+    WriteEntry(kMergeSideFileNumber, i, e);
+  }
+  platform::Flush(kMergeSideFileNumber);
+  std::string header = EncodeIndexCount(static_cast<std::int16_t>(merged.size()));
+  PutInt16(header, 3, overflowMerged);
+  PutText(header, 5, 4, kSideFileComplete);
+  platform::PutRecord(kMergeSideFileNumber, 1, header);
+  platform::Flush(kMergeSideFileNumber);
+}
+
+// Copies a complete side file into APINDEX, sets activeVendors and takes the merged entries
+// out of APOVER (entries that another user added after them stay). Idempotent: a stop in
+// the middle is finished by running it again.
+void FinishFromSideFile() {
+  std::string header = ReadRecord(kMergeSideFileNumber, 1);
+  std::int16_t n = GetInt16(header, 1);
+  std::int16_t merged = GetInt16(header, 3);
+  std::int32_t records = platform::RecordCount(kMergeSideFileNumber) - 1;
+  for (std::int32_t i = 1; i <= records; ++i)
+    platform::PutRecord(kIndex, i + 1, ReadRecord(kMergeSideFileNumber, i + 1));
+  platform::PutRecord(kIndex, 1, EncodeIndexCount(n));
+  platform::Flush(kIndex);
+
+  VendorControlRecord control = ReadControl();
+  control.activeVendors = n;
+  platform::PutRecord(kVendors, 1, control.Encode());
+  platform::Flush(kVendors);
+
+  std::int16_t m = Count(kOverflow);
+  std::int16_t left = m > merged ? static_cast<std::int16_t>(m - merged) : 0;
+  for (std::int16_t i = 1; i <= left; ++i)
+    WriteEntry(kOverflow, i, ReadEntry(kOverflow, merged + i));
+  if (left > 0) platform::PutRecord(kOverflow, 1, EncodeIndexCount(left));
+  platform::TruncateFile(kOverflow, left > 0 ? left + 1 : 0);
+  platform::Flush(kOverflow);
+}
+
+// Opens the side file; true when it holds a complete merge. An empty or unfinished side file
+// (the stop came before APINDEX was touched) is removed.
+bool OpenSideFile() {
+  platform::OpenRecordFile(kMergeSideFileNumber, BuildDataFileName(kSideFileName),
+                           kVendorIndexRecordLength);
+  std::string header = ReadRecord(kMergeSideFileNumber, 1);
+  if (platform::FileLength(kMergeSideFileNumber) > 0 && header.substr(4, 4) == kSideFileComplete)
+    return true;
+  platform::TruncateFile(kMergeSideFileNumber, 0);
+  return false;
+}
+
+void RemoveSideFile() {
+  platform::CloseFile(kMergeSideFileNumber);
+  platform::DeleteFile(BuildDataFileName(kSideFileName));
+}
+
+}  // namespace
+
+bool OpenVendorOverflow() {
+  return OpenDataFile(kOverflow, "APOVER", kVendorIndexRecordLength);
+}
+
+VendorLocation FindVendor(const std::string& code) {
+  std::string key = LeftJustify(code, 6);
+  OpenVendorIndex();
+  OpenVendorOverflow();
+  VendorLocation at;
+  std::int16_t found = 0, entry = 0, record = 0;
+  platform::LockFile(kIndex);
+  if (std::int16_t n = Count(kIndex); n > 0) {
+    SPEBINRY(FirstIndexArea(kIndex), n, key, found, entry, record);
+    if (found) at = {true, true, entry, record};
+  }
+  platform::UnlockFile(kIndex);
+  platform::LockFile(kOverflow);
+  if (std::int16_t m = Count(kOverflow); !at.found && m > 0) {
+    SPELNEAR(FirstIndexArea(kOverflow), m, key, found, entry, record);
+    if (found) at = {true, false, entry, record};
+  }
+  platform::UnlockFile(kOverflow);
+  return at;
+}
+
+std::int16_t AddVendor(const VendorRecord& fields, std::vector<AddedVendor>& addedVendors) {
+  std::string key = LeftJustify(fields.vendorCode, 6);
+  if (key == kDeletedVendorCode) return 0;
+  platform::LockRecords(kVendors, 1, 1);
+  LockIndexFiles();
+  if (SearchIndexFiles(key).found) {
+    UnlockIndexFiles();
+    platform::UnlockRecords(kVendors, 1, 1);
+    return 0;
+  }
+  VendorControlRecord control = ReadControl();
+  if (platform::FileLength(kVendors) == 0) {
+    control.recordsUsed = 1;
+    control.activeVendors = 0;
+  }
+  std::int16_t m = Count(kOverflow);
+  if (control.recordsUsed >= 32766 || m >= 32766) {
+    UnlockIndexFiles();
+    platform::UnlockRecords(kVendors, 1, 1);
+    platform::RaiseRunTimeError(platform::error_code::kOverflow);
+    return 0;
+  }
+  control.recordsUsed += 1;
+  control.activeVendors += 1;
+  auto record = static_cast<std::int16_t>(control.recordsUsed + 1);
+  platform::PutRecord(kVendors, 1, control.Encode());
+  platform::PutRecord(kOverflow, 1, EncodeIndexCount(static_cast<std::int16_t>(m + 1)));
+  WriteEntry(kOverflow, m + 1, {key, record});
+  UnlockIndexFiles();
+  platform::UnlockRecords(kVendors, 1, 1);
+  addedVendors.push_back({key, record});
+  SaveVendorRecord(record, fields, true);
+  return record;
+}
+
+void SaveVendorRecord(std::int16_t record, const VendorRecord& fields, bool isNew) {
+  platform::LockRecords(kVendors, record, record);
+  VendorRecord v = isNew ? VendorRecord{} : ReadVendor(record);
+  v.vendorCode = LeftJustify(fields.vendorCode, 6);
+  v.vendorName = fields.vendorName;
+  v.addressLine1 = fields.addressLine1;
+  v.addressLine2 = fields.addressLine2;
+  v.addressLine3 = fields.addressLine3;
+  v.postalCode = fields.postalCode;
+  v.phoneNumber = RightJustify(TrimRight(fields.phoneNumber), 14);
+  v.contactName = fields.contactName;
+  v.discountPercent = fields.discountPercent;
+  v.discountDays = fields.discountDays;
+  v.netDays = fields.netDays;
+  v.dueDayOfMonth = fields.dueDayOfMonth;
+  v.currencyCode = fields.currencyCode;
+  v.vendorComment = fields.vendorComment;
+  v.expenseAccount = fields.expenseAccount;
+  v.faxNumber = RightJustify(TrimRight(fields.faxNumber), 14);
+  if (isNew) {
+    v.vendorBalance = 0;
+    v.ledgerHead = v.purchaseRecordLastYear = v.purchaseRecordThisYear =
+        v.purchaseRecordNextYear = 0;
+    v.purchaseOrderHead = v.reservedWord = 0;
+    v.inventoryPurchaseHead = v.reservedLong = 0;
+  }
+  platform::PutRecord(kVendors, record, v.Encode());
+  platform::UnlockRecords(kVendors, record, record);
+}
+
+double SumVendorLedger(std::int16_t record) {
+  OpenVendorLedger();
+  double sum = VendorLedgerBalance(ReadVendor(record).ledgerHead);
+  platform::CloseFile(kVendorLedgerFile);
+  return sum;
+}
+
+bool DeleteVendor(bool inSortedIndex, std::int16_t entry, std::int16_t record,
+                  std::vector<AddedVendor>& addedVendors) {
+  int file = inSortedIndex ? kIndex : kOverflow;
+  platform::LockRecords(kVendors, record, record);
+  VendorRecord v = ReadVendor(record);
+  if (v.IsDeleted() || RoundAmount(SumVendorLedger(record), 2) != 0) {
+    platform::UnlockRecords(kVendors, record, record);
+    return false;
+  }
+  std::string code = v.vendorCode;
+  v.vendorCode = kDeletedVendorCode;
+  platform::PutRecord(kVendors, record, v.Encode());
+  platform::UnlockRecords(kVendors, record, record);
+
+  platform::LockRecords(file, entry + 1, entry + 1);
+  VendorIndexEntry e = ReadEntry(file, entry);
+  if (inSortedIndex)
+    e.recordPointer = static_cast<std::int16_t>(-std::abs(e.recordPointer));
+  else
+    e.indexKey = kDeletedVendorCode;
+  WriteEntry(file, entry, e);
+  platform::UnlockRecords(file, entry + 1, entry + 1);
+  if (!inSortedIndex)
+    for (AddedVendor& added : addedVendors)
+      if (added.code == code) added.code = kDeletedVendorCode;
+
+  platform::LockRecords(kVendors, 1, 1);
+  VendorControlRecord control = ReadControl();
+  control.activeVendors -= 1;
+  platform::PutRecord(kVendors, 1, control.Encode());
+  platform::UnlockRecords(kVendors, 1, 1);
+
+  OpenVendorIndex();
+  OpenVendorFile();
+  OpenVendorOverflow();
+  return true;
+}
+
+VendorSetUp SetUpVendorFiles() {
+  platform::LockFile(kVendors);
+  LockIndexFiles();
+  VendorSetUp result = VendorSetUp::kAlreadySetUp;
+  if (Count(kIndex) <= 0) {
+    // Every vendor record that APVEND holds, deleted ones left out.
+    std::vector<VendorIndexEntry> live;
+    std::int32_t records = platform::RecordCount(kVendors);
+    bool cashFound = false;
+    for (std::int32_t r = 2; r <= records && r <= 32767; ++r) {
+      VendorRecord v = ReadVendor(static_cast<std::int16_t>(r));
+      std::string code = TrimRight(v.vendorCode);
+      if (code.empty() || code[0] == '\0' || v.IsDeleted()) continue;
+      live.push_back({v.vendorCode, static_cast<std::int16_t>(r)});
+      cashFound = cashFound || v.vendorCode == kCashVendorCode;
+    }
+    VendorControlRecord control = ReadControl();
+    if (records <= 1) {
+      control = VendorControlRecord{};
+      control.recordsUsed = 0;
+    } else {
+      control.recordsUsed = static_cast<std::int16_t>(std::max<std::int32_t>(
+          control.recordsUsed, records - 1));
+    }
+    if (!cashFound) {
+      control.recordsUsed += 1;
+      auto record = static_cast<std::int16_t>(control.recordsUsed + 1);
+      platform::PutRecord(kVendors, record, CashVendor(Shared().countryCode).Encode());
+      live.push_back({std::string(kCashVendorCode), record});
+    }
+    std::stable_sort(live.begin(), live.end(), [](const auto& a, const auto& b) {
+      return CompareKeys(a.indexKey, b.indexKey) < 0;
+    });
+    for (std::size_t i = 0; i < live.size(); ++i)
+      WriteEntry(kIndex, static_cast<std::int32_t>(i + 1), live[i]);
+    platform::PutRecord(kIndex, 1, EncodeIndexCount(static_cast<std::int16_t>(live.size())));
+    if (records <= 1) platform::PutRecord(kOverflow, 1, EncodeIndexCount(0));
+    control.activeVendors = static_cast<std::int16_t>(live.size());
+    platform::PutRecord(kVendors, 1, control.Encode());
+    result = records <= 1 ? VendorSetUp::kCashVendorSetUp : VendorSetUp::kIndexRebuilt;
+  }
+  UnlockIndexFiles();
+  platform::UnlockFile(kVendors);
+  OpenVendorFile();
+  OpenVendorOverflow();
+  OpenVendorIndex();
+  return result;
+}
+
+void MergeVendorOverflow(std::vector<AddedVendor>& addedVendors,
+                         const std::function<void(int, const std::string&)>& progress) {
+  OpenVendorIndex();
+  OpenVendorOverflow();
+  platform::LockRecords(kVendors, 1, 1);
+  LockIndexFiles();
+  if (OpenSideFile()) FinishFromSideFile();
+  platform::TruncateFile(kMergeSideFileNumber, 0);
+  std::int16_t n = Count(kIndex), m = Count(kOverflow);
+  std::vector<VendorIndexEntry> merged = MergedEntries(std::max<std::int16_t>(n, 0),
+                                                       std::max<std::int16_t>(m, 0), progress);
+  WriteSideFile(merged, n, m);
+  FinishFromSideFile();
+  RemoveSideFile();
+  addedVendors.clear();
+  UnlockIndexFiles();
+  platform::UnlockRecords(kVendors, 1, 1);
+  OpenVendorIndex();
+}
+
+void FinishVendorMerge() {
+  OpenVendorIndex();
+  OpenVendorOverflow();
+  platform::LockRecords(kVendors, 1, 1);
+  LockIndexFiles();
+  if (OpenSideFile()) FinishFromSideFile();
+  RemoveSideFile();
+  UnlockIndexFiles();
+  platform::UnlockRecords(kVendors, 1, 1);
+}
+
+}  // namespace records

@@ -1,0 +1,148 @@
+// The vendor ledger chain: both insertion rules, the link order, look-ups and balances.
+#include "records/ledger_chain.h"
+
+#include <gtest/gtest.h>
+
+#include "lib/frame/common_functions.h"
+#include "platform/files/file_system.h"
+#include "records/record_bytes.h"
+#include "tests/records/company_fixture.h"
+
+using namespace records;
+
+namespace {
+
+class LedgerChain : public CompanyTest {
+ protected:
+  void SetUp() override {
+    CompanyTest::SetUp();
+    company.Vendor({.code = "ACME", .name = "Acme"});
+  }
+
+  // Posts one entry the way QPST does: walk, then insert and link.
+  std::int16_t Post(const std::string& invoice, std::int16_t type = entry_type::kInvoice,
+                    const std::string& reference = "", double amount = -1,
+                    ChainOrder order = ChainOrder::kInvoiceThenReference,
+                    const std::string& debitNoteUse = "") {
+    VendorRecord v = Vendor("ACME");
+    LedgerEntry e;
+    e.vendorCode = e.secondVendorCode = "ACME  ";
+    e.entryType = type;
+    e.invoiceNumber = RightJustify(invoice, 6);
+    e.referenceNumber = RightJustify(reference, 6);
+    e.entryAmount = amount;
+    ChainPosition at = WalkLedgerChain(
+        v.ledgerHead, {order, e.invoiceNumber, e.referenceNumber, InvoiceExistence::kPosting,
+                       debitNoteUse.empty() ? "" : RightJustify(debitNoteUse, 6)});
+    v.vendorBalance = RoundAmount(v.vendorBalance, 2) + amount;
+    return InsertLedgerEntry(company.VendorRecordOf("ACME"), v, e, at.insertAfter);
+  }
+
+  // The chain as "invoice/reference" texts, removed entries marked "x".
+  std::vector<std::string> Chain() {
+    std::vector<std::string> out;
+    for (std::int16_t r : ChainRecords(Vendor("ACME").ledgerHead, true)) {
+      LedgerEntry e = Entry(r);
+      out.push_back(TrimRight(e.invoiceNumber.substr(e.invoiceNumber.find_first_not_of(' '))) +
+                    (e.referenceNumber == "      " ? "" : "/" + TrimRight(e.referenceNumber.substr(
+                                                              e.referenceNumber.find_first_not_of(' ')))) +
+                    (e.IsRemoved() ? "x" : ""));
+    }
+    return out;
+  }
+};
+
+TEST_F(LedgerChain, InvoicesChainInNumberOrderWithTheHeadOnTheLowest) {
+  Build();
+  OpenPostingFiles(14);
+  Post("200");
+  std::int16_t hundred = Post("100");
+  Post("150");
+  EXPECT_EQ(Chain(), (std::vector<std::string>{"100", "150", "200"}));
+  EXPECT_EQ(Vendor("ACME").ledgerHead, hundred);
+  Post("100", entry_type::kDebitAdjustment, "", 25);  // an adjustment of invoice 100
+  EXPECT_EQ(Chain(), (std::vector<std::string>{"100", "100", "150", "200"}));
+  EXPECT_EQ(Entry(Entry(hundred).nextEntry).entryType, entry_type::kDebitAdjustment);
+}
+
+TEST_F(LedgerChain, DebitNotesOrderByReferenceBetweenShortAndLongNumbers) {
+  Build();
+  OpenPostingFiles(14);
+  Post("100000");
+  Post("100");
+  Post(" DEBIT", entry_type::kDebitAdjustment, "7", 7);
+  Post(" DEBIT", entry_type::kDebitAdjustment, "3", 3);
+  EXPECT_EQ(Chain(), (std::vector<std::string>{"100", "DEBIT/3", "DEBIT/7", "100000"}));
+}
+
+TEST_F(LedgerChain, ARemovedEntryIsPassedOverByThePostingButCountedByThePayments) {
+  company.Invoice("ACME", "100", "910601", 10)
+      .Entry({.vendor = "ACME", .type = entry_type::kRemoved, .invoice = "300"})
+      .Invoice("ACME", "400", "910601", 10);
+  Build();
+  OpenPostingFiles(14);
+  Post("300");  // sorts just after the removed 300: goes after 100, before it
+  EXPECT_EQ(Chain(), (std::vector<std::string>{"100", "300", "300x", "400"}));
+  Post("300", entry_type::kPayment, "55", 1, ChainOrder::kInvoiceOnly);
+  EXPECT_EQ(Chain(), (std::vector<std::string>{"100", "300", "300x", "300/55", "400"}));
+}
+
+TEST_F(LedgerChain, ADebitNoteUseLinksRightAfterTheNote) {
+  company.Entry({.vendor = "ACME", .type = entry_type::kDebitAdjustment, .invoice = " DEBIT",
+                 .reference = "3", .amount = 50})
+      .Entry({.vendor = "ACME", .type = entry_type::kDebitAdjustment, .invoice = " DEBIT",
+              .reference = "7", .amount = 20});
+  Build();
+  OpenPostingFiles(14);
+  Post(" DEBIT", entry_type::kCreditAdjustment, "3", -50, ChainOrder::kInvoiceOnly, "3");
+  EXPECT_EQ(Chain(), (std::vector<std::string>{"DEBIT/3", "DEBIT/3", "DEBIT/7"}));
+}
+
+TEST_F(LedgerChain, InvoiceLookupsAndBalancesSkipRemovedEntries) {
+  company.Invoice("ACME", "100", "910601", 100)
+      .Entry({.vendor = "ACME", .type = entry_type::kDebitAdjustment, .invoice = "100",
+              .amount = 25, .division = "02", .profitCenter = "03"})
+      .Entry({.vendor = "ACME", .type = entry_type::kRemoved, .invoice = "200", .amount = -40})
+      .Entry({.vendor = "ACME", .type = entry_type::kCreditAdjustment, .invoice = " DEBIT",
+              .reference = "9", .amount = -5.004});
+  Build();
+  OpenPostingFiles(14);
+  std::int16_t head = Vendor("ACME").ledgerHead;
+  EXPECT_TRUE(FindInvoice(head, "   100").found);
+  EXPECT_EQ(FindInvoice(head, "   100").division, "01");  // the invoice, not the adjustment
+  EXPECT_FALSE(FindInvoice(head, "   200").found);
+  EXPECT_TRUE(FindInvoice(head, " DEBIT").found);
+  ChainPosition ledgerOnly = WalkLedgerChain(head, {ChainOrder::kInvoiceThenReference, " DEBIT",
+                                                    "", InvoiceExistence::kLedgerOnly, ""});
+  EXPECT_TRUE(ledgerOnly.invoiceExists);  // type 4 counts there
+  EXPECT_DOUBLE_EQ(InvoiceBalance(head, "   100"), -75.0);
+  EXPECT_DOUBLE_EQ(VendorLedgerBalance(head), -80.0);
+  EXPECT_DOUBLE_EQ(RoundAmount(Vendor("ACME").vendorBalance, 2), VendorLedgerBalance(head));
+}
+
+// Records the order of the writes to APBKET.
+class WriteLog : public platform::FileSystem {
+ public:
+  long PWrite(int fd, const void* b, std::size_t n, std::int64_t at) override {
+    if (n == kLedgerRecordLength) offsets.push_back(at);
+    return FileSystem::PWrite(fd, b, n, at);
+  }
+  std::vector<std::int64_t> offsets;
+};
+
+TEST_F(LedgerChain, TheNewEntryIsWrittenWithItsLinkBeforeThePredecessorIsRewritten) {
+  company.Invoice("ACME", "100", "910601", 10).Invoice("ACME", "300", "910601", 10);
+  Build();
+  OpenPostingFiles(14);
+  WriteLog log;
+  platform::InstallFileSystem(&log);
+  std::int16_t record = Post("200");
+  platform::InstallFileSystem(nullptr);
+  // count header, the new entry (already pointing at 300), then 100 pointing at it
+  ASSERT_EQ(log.offsets.size(), 3u);
+  EXPECT_EQ(log.offsets[1], (record - 1) * 128);
+  EXPECT_EQ(log.offsets[2], (2 - 1) * 128);
+  EXPECT_EQ(Entry(record).nextEntry, 3);
+}
+
+}  // namespace

@@ -1,0 +1,111 @@
+// The suite in a real terminal: QUORVANE started in a detached tmux session of 80x25 on a
+// fresh configuration signs the user on and shows the payables menu with its double frame as
+// Unicode box characters; the arrows and Enter move and choose, and F10 ends the suite.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+
+#include "tests/support/program_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Quoted(const std::string& text) {
+  std::string quoted = "'";
+  for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
+std::string Output(const std::string& command) {
+  std::string text;
+  if (FILE* pipe = popen(command.c_str(), "r")) {
+    char chunk[4096];
+    std::size_t got;
+    while ((got = fread(chunk, 1, sizeof chunk, pipe)) > 0) text.append(chunk, got);
+    pclose(pipe);
+  }
+  return text;
+}
+
+class SuiteInTerminal : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (std::system("command -v tmux >/dev/null 2>&1") != 0) GTEST_SKIP() << "tmux is not installed";
+    dir_ = testsupport::Scratch("suite-terminal");
+  }
+  void TearDown() override {
+    if (!dir_.empty()) Tmux("kill-server");
+  }
+
+  std::string Tmux(const std::string& arguments) {
+    return Output("tmux -S " + Quoted((dir_ / "socket").string()) + " -f /dev/null " + arguments +
+                  " 2>&1");
+  }
+  std::string Screen() { return Tmux("capture-pane -p -t suite"); }
+
+  void StartSuite(const fs::path& config) {
+    std::string suite = "QUORVANE_CONFIG=" + Quoted(config.string()) + " TERM=xterm-256color " +
+                        Quoted(std::string(QUORVANE_PROGRAM_DIR) + "/QUORVANE.EXE");
+    std::string pane = suite + "; echo $? >" + Quoted((dir_ / "status").string()) + "; sleep 60";
+    Tmux("new-session -d -x 80 -y 25 -s suite " + Quoted(pane));
+  }
+
+  bool WaitFor(const std::string& text) {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (std::chrono::steady_clock::now() < deadline) {
+      if (Screen().find(text) != std::string::npos) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
+  }
+
+  fs::path dir_;
+};
+
+}  // namespace
+
+TEST_F(SuiteInTerminal, ShowsTheMenuAndTakesArrowsEnterAndF10) {
+  StartSuite(dir_ / "cfg" / "quorvane.cfg");
+  ASSERT_TRUE(WaitFor("Accounts Payable Menu")) << Screen();
+  std::string screen = Screen();
+  EXPECT_NE(screen.find("\u2554\u2550\u2550\u2550"), std::string::npos) << screen;  // ╔═══
+  EXPECT_NE(screen.find("\u2551 Accounts Payable Menu"), std::string::npos) << screen;
+  EXPECT_NE(screen.find("\u2560\u2550"), std::string::npos) << screen;              // ╠═
+  EXPECT_NE(screen.find("Demo Company \u2551"), std::string::npos) << screen;
+  EXPECT_NE(screen.find("A  QVND  Vendor maintenance"), std::string::npos) << screen;
+
+  Tmux("send-keys -t suite Down Down Enter");
+  EXPECT_TRUE(WaitFor("QUTL is not built yet.")) << Screen();
+  Tmux("send-keys -t suite End Up Enter");
+  EXPECT_TRUE(WaitFor("QLBL is not built yet.")) << Screen();
+
+  Tmux("send-keys -t suite F10");
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!fs::exists(dir_ / "status") && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  ASSERT_TRUE(fs::exists(dir_ / "status")) << "F10 ends the suite\n" << Screen();
+  EXPECT_EQ(testsupport::ReadText(dir_ / "status"), "0\n");
+}
+
+TEST_F(SuiteInTerminal, SeveralCompaniesOfferAChoice) {
+  fs::create_directories(dir_ / "ONE");
+  fs::create_directories(dir_ / "TWO");
+  std::ofstream(dir_ / "quorvane.cfg")
+      << "[company ONE]\nname = First Books\ndata = ONE\n"
+      << "[company TWO]\nname = Second Books\ndata = TWO\n"
+      << "[users]\n* = 5\n";
+  StartSuite(dir_ / "quorvane.cfg");
+  ASSERT_TRUE(WaitFor("Select the company:")) << Screen();
+  EXPECT_NE(Screen().find("2  TWO        Second Books"), std::string::npos) << Screen();
+  Tmux("send-keys -t suite Down Enter");
+  ASSERT_TRUE(WaitFor("Accounts Payable Menu")) << Screen();
+  EXPECT_NE(Screen().find("Second Books \u2551"), std::string::npos) << Screen();
+}
