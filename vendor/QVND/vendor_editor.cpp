@@ -2,6 +2,7 @@
 // values, asks "Are the entries correct" past the last row, and saves.
 #include <string>
 
+#include "lib/frame/data_files.h"
 #include "lib/frame/shared_state.h"
 #include "lib/input/yes_no_prompt.h"
 #include "lib/screen/screen.h"
