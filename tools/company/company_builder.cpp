@@ -194,8 +194,12 @@ void CompanyBuilder::LinkEntry(LedgerEntry entry) {
   auto at = [&](std::int16_t r) -> LedgerEntry& { return entries_[r - 2]; };
   // Entries are linked as they were when posted: a removed one was live then.
   auto step = [&](std::int16_t r) {
-    LedgerEntry posted = at(r);
-    if (posted.IsRemoved()) posted.entryType = entry_type::kInvoice;
+    const LedgerEntry& e = at(r);
+    if (!e.IsRemoved())
+      return NextChainStep(e, ChainOrder::kInvoiceThenReference, entry.invoiceNumber,
+                           entry.referenceNumber);
+    LedgerEntry posted = e;
+    posted.entryType = entry_type::kInvoice;
     return NextChainStep(posted, ChainOrder::kInvoiceThenReference, entry.invoiceNumber,
                          entry.referenceNumber);
   };
