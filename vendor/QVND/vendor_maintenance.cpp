@@ -9,6 +9,7 @@
 #include "lib/frame/data_files.h"
 #include "lib/frame/shared_state.h"
 #include "lib/input/yes_no_prompt.h"
+#include "lib/memo/memo_editor.h"
 #include "lib/menu/option_window.h"
 #include "lib/screen/drawing.h"
 #include "lib/screen/screen.h"
@@ -20,6 +21,7 @@
 namespace qvnd {
 
 void VendorMaintenance::RunVendorMaintenance() {
+  SetMemoEditor(&EditContextMemo);
   PaintForm();
   OpenVendorMasterFiles();
   records::FinishVendorMerge();
