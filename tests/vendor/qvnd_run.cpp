@@ -14,13 +14,13 @@ namespace fs = std::filesystem;
 QvndRun::QvndRun(const std::string& name)
     : scratch_(testsupport::Scratch("qvnd-" + name)), data_(scratch_ / "DATA"), out_(scratch_ / "out") {}
 
-int QvndRun::Run(const std::string& keys) {
+int QvndRun::Run(const std::string& keys, const std::string& level) {
   fs::remove_all(out_);
   fs::path quorun = fs::path(QUORVANE_PROGRAM_DIR) / "quorun";
-  return testsupport::RunProgram(
-      {quorun.string(), "--data", data_.string(), "--program", "QVND", "--type", keys, "--out",
-       out_.string()},
-      {{"QUORVANE_CONFIG", (scratch_ / "quorvane.cfg").string()}});
+  std::vector<std::string> args{quorun.string(), "--data", data_.string(), "--program", "QVND",
+                                "--type", keys, "--out", out_.string()};
+  if (!level.empty()) args.insert(args.end(), {"--level", level});
+  return testsupport::RunProgram(args, {{"QUORVANE_CONFIG", (scratch_ / "quorvane.cfg").string()}});
 }
 
 std::string QvndRun::Snap(const std::string& name) const {

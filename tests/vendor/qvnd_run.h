@@ -19,8 +19,9 @@ class QvndRun {
  public:
   explicit QvndRun(const std::string& name);
 
-  // Runs QVND with the key script; quorun's exit code.
-  int Run(const std::string& keys);
+  // Runs QVND with the key script (at the user's access level when one is given); quorun's
+  // exit code.
+  int Run(const std::string& keys, const std::string& level = "");
   const std::filesystem::path& Data() const { return data_; }
   std::string Snap(const std::string& name) const;
   // What the run shows last and the transfers it made ("QVND MENU QVND\n").

@@ -177,3 +177,15 @@ TEST(VendorMaintenance, FirstRunOnAnEmptyVendorMasterSetsUpTheCashVendor) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(VendorMaintenance, LevelsBelowFiveAreRefused) {
+  QvndRun run("level");
+  ASSERT_EQ(run.Run("{snap refused} ", "4"), 0);
+  EXPECT_TRUE(Shows(run.Snap("refused"), "User is not authorized to use this routine."));
+  EXPECT_FALSE(Shows(run.Snap("refused"), "Vendor Name"));
+  EXPECT_TRUE(Shows(run.Transfers(), "QVND QUORVANE"));
+}
+
+}  // namespace
