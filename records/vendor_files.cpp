@@ -244,7 +244,12 @@ std::int16_t AddVendor(const VendorRecord& fields, std::vector<AddedVendor>& add
   if (control.recordsUsed >= 32766 || m >= 32766) {
     UnlockIndexFiles();
     platform::UnlockRecords(kVendors, 1, 1);
-    platform::RaiseRunTimeError(platform::error_code::kOverflow);
+    platform::RaiseRunTimeError(platform::error_code::kOverflow,
+                                control.recordsUsed >= 32766
+                                    ? "APVEND holds " + std::to_string(control.recordsUsed) +
+                                          " vendor records, the most its record pointers can reach"
+                                    : "APOVER holds " + std::to_string(m) +
+                                          " entries, the most its count can hold");
     return 0;
   }
   control.recordsUsed += 1;

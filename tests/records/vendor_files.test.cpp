@@ -83,6 +83,22 @@ TEST_F(VendorFiles, RebuildOfALostIndexDoesNotLeaveOverflowEntriesToBeMergedTwic
   EXPECT_EQ(VendorControlRecord::Decode(Record(kVendorFile, 1)).activeVendors, 3);
 }
 
+// A full vendor file raised the overflow error without saying which file was full.
+TEST_F(VendorFiles, AFullVendorFileRaisesTheOverflowErrorWithItsReason) {
+  company.CashVendor();
+  Build();
+  OpenVendorMaster();
+  VendorControlRecord control = VendorControlRecord::Decode(Record(kVendorFile, 1));
+  control.recordsUsed = 32766;
+  platform::PutRecord(kVendorFile, 1, control.Encode());
+  std::vector<AddedVendor> added;
+  EXPECT_EQ(Add("NEW", added), 0);
+  EXPECT_EQ(handler.Count(platform::error_code::kOverflow), 1);
+  EXPECT_NE(platform::RunTimeErrorDetail().find("APVEND"), std::string::npos);
+  EXPECT_EQ(GetInt16(Record(kVendorOverflowFileNumber, 1), 1), 0);
+  EXPECT_TRUE(added.empty());
+}
+
 TEST_F(VendorFiles, AddedVendorsAreFoundInTheOverflowAndMergedInOrder) {
   company.Vendor({.code = "A", .name = "A"}).CashVendor().Vendor({.code = "Z", .name = "Z"});
   Build();
