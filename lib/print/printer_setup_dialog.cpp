@@ -210,9 +210,12 @@ void PrinterSelection::TestStep(std::string& key) {
   }
   std::string value;
   SPINPUT(20, kAnswerColumn, 1, 1, 0, 1, 0, -1, 3, key, value);
-  if (value == "Y") PrintTestPage(form_);
-  Color(s.textColor, form_ == 1 ? 0 : s.backgroundColor);
-  PrintAt(20, kAnswerColumn, "No ");
+  if (value == "Y") {
+    PrintTestPage(form_);
+  } else {
+    Color(s.textColor, form_ == 1 ? 0 : s.backgroundColor);
+    PrintAt(20, kAnswerColumn, "No ");
+  }
   if (form_ != 1) {
     RestoreFormOnePrinter();
     Color(s.textColor, s.backgroundColor);

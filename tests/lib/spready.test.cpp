@@ -355,6 +355,23 @@ TEST_F(SpreadyTest, TheTestPageShowsTheSettingsAndEveryPrintMode) {
   EXPECT_TRUE(keys->keys.empty());
 }
 
+// The answer column of the test question showed "No" even after a test page was printed.
+TEST_F(SpreadyTest, TheTestQuestionShowsNoOnlyWhenNoTestWasPrinted) {
+  SetForm(1, 5, 1);
+  for (const char* answer : {"Y", "\r"}) {
+    keys->screens.clear();
+    Keys({std::string(k::F9)});
+    Type("E");
+    Keys({"\r", "\r", "\r", answer, "\r", " "});  // the test answered, save, ready
+    Ready();
+    ASSERT_EQ(keys->screens.size(), 8u);
+    // The screen as the save question reads its key.
+    std::string shown = RowOf(keys->screens[6], 20).substr(64, 3);
+    EXPECT_EQ(shown, std::string(answer) == "Y" ? "Y  " : "No ") << answer;
+  }
+  EXPECT_TRUE(keys->keys.empty());
+}
+
 TEST_F(SpreadyTest, TheFormsSetUpStoresAPrinterPerFormAndEndsOnTheReportPrinter) {
   SetForm(1, 8, 2);
   Type("H");   // Vendor Checks
