@@ -123,7 +123,7 @@ int PrinterSelection::ChooseModel(int form) {
 
 void PrinterSelection::DrawSetUpWindow() {
   const SharedState& s = Shared();
-  int boxColour = s.displayType == 0 ? 15 : 4;
+  int boxColour = s.displayType == 0 ? 7 : 4;
   Color(boxColour, 0);
   const int left = 5, right = 76;
   for (int row = 14; row <= 23; ++row) {

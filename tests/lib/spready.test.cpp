@@ -372,6 +372,25 @@ TEST_F(SpreadyTest, TheTestQuestionShowsNoOnlyWhenNoTestWasPrinted) {
   EXPECT_TRUE(keys->keys.empty());
 }
 
+// The set-up window of a monochrome display was drawn in bright white instead of white.
+TEST_F(SpreadyTest, TheSetUpWindowIsWhiteOnBlackOnMonochromeAndRedOnBlackOtherwise) {
+  SetForm(1, 5, 1);
+  for (int displayType : {0, 3}) {
+    Shared().displayType = static_cast<std::int16_t>(displayType);
+    int reads = 0;
+    std::uint8_t corner = 0;
+    keys->onKey = [&](const std::string&) {
+      if (++reads == 3) corner = platform::Video().CellAt(13, 4).attr;  // row 14, column 5
+    };
+    Keys({std::string(k::F9)});
+    Type("E");
+    Keys({"\r", "\r", "\r", "\r", "\r", " "});
+    Ready();
+    EXPECT_EQ(corner, platform::MakeAttribute(displayType == 0 ? 7 : 4, 0)) << displayType;
+  }
+  EXPECT_TRUE(keys->keys.empty());
+}
+
 TEST_F(SpreadyTest, TheFormsSetUpStoresAPrinterPerFormAndEndsOnTheReportPrinter) {
   SetForm(1, 8, 2);
   Type("H");   // Vendor Checks
