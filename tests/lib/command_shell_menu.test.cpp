@@ -87,6 +87,22 @@ TEST(CommandShellMenu, ListsTheBatchFilesAndRunsTheOneChosen) {
   EXPECT_TRUE(platform::Video().CursorVisible());
 }
 
+TEST(CommandShellMenu, DosPromptClearsTheScreenAndGivesItBackAfterTheShell) {
+  testsupport::ResetMachine();
+  testsupport::TempDirectory dir;
+  InDirectory here(dir.path());
+  platform::Video().Locate(2, 1);
+  platform::Video().Print("Vendor code: V001");
+  platform::Video().Locate(2, 14);
+  std::string before = platform::Video().ScreenText();
+  Keys({"1"});  // Go to DOS prompt: the headless shell returns at once
+  SPSHELL();
+  EXPECT_EQ(platform::Video().ScreenText(), before);
+  EXPECT_EQ(platform::Video().CursorRow(), 2);
+  EXPECT_EQ(platform::Video().CursorCol(), 14);
+  EXPECT_TRUE(platform::Video().CursorVisible());
+}
+
 TEST(CommandShellMenu, ProbesCreateNothingAndLeaveFileOneAlone) {
   testsupport::ResetMachine();
   testsupport::TempDirectory dir;
