@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "lib/frame/common_functions.h"
+#include "platform/errors/run_time_error.h"
 #include "platform/files/record_files.h"
 #include "records/record_bytes.h"
 
@@ -74,7 +75,13 @@ std::int16_t InsertLedgerEntry(std::int16_t vendorRecord, VendorRecord& vendor, 
   std::string header;
   platform::GetRecord(kVendorLedgerFile, 1, header);
   std::int16_t count = GetInt16(header, 1);
-  if (count >= 32767 || count < 0) return 0;
+  if (count >= 32767 || count < 0) {
+    // A full ledger ends the program with the reason; nothing of the entry is written.
+    platform::RaiseRunTimeError(platform::error_code::kOverflow,
+                                "APBKET holds " + std::to_string(count) +
+                                    " entries, the most its count can hold");
+    return 0;
+  }
   std::int16_t record = static_cast<std::int16_t>(count + 2);
 
   LedgerEntry previous;

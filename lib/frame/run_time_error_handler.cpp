@@ -79,8 +79,12 @@ void RunTimeErrorHandler::ReportAndEnd(int code, int location) {
   std::string line = PrintUsing("Error code #### occured", {code}) + Tail(programName, location);
   PrintLine();
   PrintLine(line);
+  // What the failing routine said of the error (a full file, say), under the line.
+  const std::string& detail = platform::RunTimeErrorDetail();
+  if (!detail.empty()) PrintLine(detail);
   // Also where it outlives the screen, once the terminal is handed back.
   std::fprintf(stderr, "%s\n", line.c_str());
+  if (!detail.empty()) std::fprintf(stderr, "%s\n", detail.c_str());
   EndProgram(kUnexpectedErrorExitCode);
 }
 

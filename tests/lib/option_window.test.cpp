@@ -111,7 +111,9 @@ INSTANTIATE_TEST_SUITE_P(
                    {}},
         WindowCase{"PageDownGivesZeroAndTheKey", "", Numbered(3), 2, {keys::PageDown}, 0,
                    keys::PageDown, 3, 0, {}},
-        WindowCase{"F6StaysInTheWindow", "", Numbered(3), 1, {keys::F6, "\r"}, 1, "", 3, 0, {}},
+        // F6 opens the command-shell menu over the window; Esc leaves that menu again.
+        WindowCase{"F6StaysInTheWindow", "", Numbered(3), 1, {keys::F6, keys::Esc, "\r"}, 1, "",
+                   3, 0, {}},
         WindowCase{"LetteredQuickKeyInLowerCase", "A", Options({"Alpha", "Beta"}), 1, {"b"}, 2,
                    "", 2, 0, {}},
         WindowCase{"LetteredThirdLetterBeeps", "A", Options({"Alpha", "Beta"}), 1, {"c", "a"},

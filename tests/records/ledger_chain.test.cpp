@@ -146,3 +146,21 @@ TEST_F(LedgerChain, TheNewEntryIsWrittenWithItsLinkBeforeThePredecessorIsRewritt
 }
 
 }  // namespace
+
+TEST_F(LedgerChain, AFullLedgerRaisesTheOverflowErrorAndWritesNothing) {
+  Build();
+  OpenPostingFiles(14);
+  std::string header = Record(kVendorLedgerFile, 1);
+  header[0] = '\xff';  // count 32767
+  header[1] = '\x7f';
+  platform::PutRecord(kVendorLedgerFile, 1, header);
+  std::int64_t lengthBefore = platform::FileLength(kVendorLedgerFile);
+  std::int16_t headBefore = Vendor("ACME").ledgerHead;
+
+  EXPECT_EQ(Post("100"), 0);
+  EXPECT_EQ(handler.Count(platform::error_code::kOverflow), 1);
+  EXPECT_NE(platform::RunTimeErrorDetail().find("APBKET"), std::string::npos);
+  EXPECT_EQ(platform::FileLength(kVendorLedgerFile), lengthBefore);
+  EXPECT_EQ(Record(kVendorLedgerFile, 1), header);
+  EXPECT_EQ(Vendor("ACME").ledgerHead, headBefore);
+}

@@ -144,26 +144,26 @@ CompanyBuilder& CompanyBuilder::Account(
   return *this;
 }
 
-CompanyBuilder& CompanyBuilder::Vendor(const VendorSpec& spec) {
+CompanyBuilder& CompanyBuilder::Vendor(const VendorSpec& fields) {
   VendorRecord v;
-  v.vendorCode = LeftJustify(spec.code, 6);
-  v.vendorName = spec.name;
-  v.addressLine1 = spec.address1;
-  v.addressLine2 = spec.address2;
-  v.addressLine3 = spec.address3;
-  v.postalCode = spec.postalCode;
-  v.phoneNumber = RightJustify(TrimRight(spec.phone), 14);
-  v.contactName = spec.contact;
-  v.discountPercent = spec.discountPercent;
-  v.discountDays = spec.discountDays;
-  v.netDays = spec.netDays;
-  v.dueDayOfMonth = spec.dueDayOfMonth;
-  v.currencyCode = spec.currency;
-  v.vendorComment = spec.comment;
-  v.expenseAccount = spec.expenseAccount;
+  v.vendorCode = LeftJustify(fields.code, 6);
+  v.vendorName = fields.name;
+  v.addressLine1 = fields.address1;
+  v.addressLine2 = fields.address2;
+  v.addressLine3 = fields.address3;
+  v.postalCode = fields.postalCode;
+  v.phoneNumber = RightJustify(TrimRight(fields.phone), 14);
+  v.contactName = fields.contact;
+  v.discountPercent = fields.discountPercent;
+  v.discountDays = fields.discountDays;
+  v.netDays = fields.netDays;
+  v.dueDayOfMonth = fields.dueDayOfMonth;
+  v.currencyCode = fields.currency;
+  v.vendorComment = fields.comment;
+  v.expenseAccount = fields.expenseAccount;
   v.faxNumber = std::string(14, ' ');
   vendors_.push_back(v);
-  indexKeys_.push_back(LeftJustify(spec.code, 6));
+  indexKeys_.push_back(LeftJustify(fields.code, 6));
   chainTails_.push_back(0);
   return *this;
 }
@@ -194,8 +194,12 @@ void CompanyBuilder::LinkEntry(LedgerEntry entry) {
   auto at = [&](std::int16_t r) -> LedgerEntry& { return entries_[r - 2]; };
   // Entries are linked as they were when posted: a removed one was live then.
   auto step = [&](std::int16_t r) {
-    LedgerEntry posted = at(r);
-    if (posted.IsRemoved()) posted.entryType = entry_type::kInvoice;
+    const LedgerEntry& e = at(r);
+    if (!e.IsRemoved())
+      return NextChainStep(e, ChainOrder::kInvoiceThenReference, entry.invoiceNumber,
+                           entry.referenceNumber);
+    LedgerEntry posted = e;
+    posted.entryType = entry_type::kInvoice;
     return NextChainStep(posted, ChainOrder::kInvoiceThenReference, entry.invoiceNumber,
                          entry.referenceNumber);
   };
@@ -225,20 +229,20 @@ void CompanyBuilder::LinkEntry(LedgerEntry entry) {
   if (!entry.IsRemoved()) vendor.vendorBalance = RoundAmount(vendor.vendorBalance, 2) + entry.entryAmount;
 }
 
-CompanyBuilder& CompanyBuilder::Entry(const EntrySpec& spec) {
+CompanyBuilder& CompanyBuilder::Entry(const EntrySpec& fields) {
   LedgerEntry e;
-  e.vendorCode = LeftJustify(spec.vendor, 6);
+  e.vendorCode = LeftJustify(fields.vendor, 6);
   e.secondVendorCode = e.vendorCode;
-  e.division = spec.division;
-  e.profitCenter = spec.profitCenter;
-  e.currencyCode = vendors_[VendorIndex(spec.vendor)].currencyCode;
-  e.entryDate = spec.date.empty() ? accountingDate_ : spec.date;
-  e.entryType = spec.type;
-  e.invoiceNumber = Justified(spec.invoice);
-  e.referenceNumber = Justified(spec.reference);
-  e.entryAmount = spec.amount;
-  e.entryDescription = spec.description;
-  const VendorRecord& v = vendors_[VendorIndex(spec.vendor)];
+  e.division = fields.division;
+  e.profitCenter = fields.profitCenter;
+  e.currencyCode = vendors_[VendorIndex(fields.vendor)].currencyCode;
+  e.entryDate = fields.date.empty() ? accountingDate_ : fields.date;
+  e.entryType = fields.type;
+  e.invoiceNumber = Justified(fields.invoice);
+  e.referenceNumber = Justified(fields.reference);
+  e.entryAmount = fields.amount;
+  e.entryDescription = fields.description;
+  const VendorRecord& v = vendors_[VendorIndex(fields.vendor)];
   e.discountPercent = v.discountPercent;
   e.discountDays = v.discountDays;
   e.netDays = v.netDays;

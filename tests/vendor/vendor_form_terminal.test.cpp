@@ -1,0 +1,114 @@
+// QVND in a real terminal: the suite starts in a detached tmux session of 80x25 on a first
+// start (its demo company), the menu starts QVND, and the test types with send-keys and reads
+// the screen with capture-pane: the double box and its divider as Unicode, the colours of the
+// title row and the form, and the function keys of the editor and the code prompt.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <thread>
+
+#include "tests/support/program_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Quoted(const std::string& text) {
+  std::string quoted = "'";
+  for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
+std::string Output(const std::string& command) {
+  std::string text;
+  if (FILE* pipe = popen(command.c_str(), "r")) {
+    char chunk[4096];
+    std::size_t got;
+    while ((got = fread(chunk, 1, sizeof chunk, pipe)) > 0) text.append(chunk, got);
+    pclose(pipe);
+  }
+  return text;
+}
+
+class VendorFormInTerminal : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (std::system("command -v tmux >/dev/null 2>&1") != 0) GTEST_SKIP() << "tmux is not installed";
+    dir_ = testsupport::Scratch("qvnd-tmux");
+    std::string suite = Quoted((fs::path(QUORVANE_PROGRAM_DIR) / "QUORVANE.EXE").string());
+    std::string config = Quoted((dir_ / "home" / "quorvane.cfg").string());
+    std::string pane = "QUORVANE_CONFIG=" + config + " " + suite + "; echo $? >" +
+                       Quoted((dir_ / "status").string()) + "; sleep 60";
+    Tmux("new-session -d -x 80 -y 25 -s qvnd " + Quoted(pane));
+  }
+  void TearDown() override {
+    if (!dir_.empty()) Tmux("kill-server");
+  }
+
+  std::string Tmux(const std::string& arguments) {
+    return Output("tmux -S " + Quoted((dir_ / "socket").string()) + " -f /dev/null " + arguments +
+                  " 2>&1");
+  }
+  std::string Screen(const std::string& options = "") {
+    return Tmux("capture-pane -p " + options + " -t qvnd");
+  }
+  bool WaitFor(const std::string& text) {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (std::chrono::steady_clock::now() < deadline) {
+      if (Screen().find(text) != std::string::npos) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
+  }
+  void Keys(const std::string& keys) { Tmux("send-keys -t qvnd " + keys); }
+
+  fs::path dir_;
+};
+
+TEST_F(VendorFormInTerminal, BoxColoursAndFunctionKeys) {
+  ASSERT_TRUE(WaitFor("Accounts Payable Menu")) << Screen();
+  EXPECT_EQ(Screen().find("QVND  Vendor maintenance                         (not built yet)"),
+            std::string::npos);
+  Keys("A");
+  ASSERT_TRUE(WaitFor("Enter vendor code: ****** -")) << Screen();
+  std::string form = Screen();
+  EXPECT_NE(form.find("  Vendor Code                                                   Update Vendor"),
+            std::string::npos) << form;
+  EXPECT_NE(form.find("\u2554\u2550\u2550"), std::string::npos) << form;          // ╔══
+  EXPECT_NE(form.find("\u2550\u2564\u2550"), std::string::npos) << form;          // ═╤═
+  EXPECT_NE(form.find("\u2551 Vendor Name                     \u2502"), std::string::npos) << form;
+  EXPECT_NE(form.find("\u255A\u2550"), std::string::npos) << form;                // ╚═
+  EXPECT_NE(form.find("\u2550\u2567\u2550"), std::string::npos) << form;          // ═╧═
+  std::string colours = Screen("-e");
+  EXPECT_NE(colours.find("46m"), std::string::npos) << "the titles on cyan";
+  EXPECT_NE(colours.find("44m"), std::string::npos) << "the form on blue";
+
+  Keys("-l acme");
+  Keys("Enter");
+  ASSERT_TRUE(WaitFor("1. Update this vendor")) << Screen();
+  EXPECT_NE(Screen().find("\u2502 Acme Industrial Supply"), std::string::npos) << Screen();
+  Keys("Enter");
+  ASSERT_TRUE(WaitFor("Acme Industrial Supply****")) << Screen();
+  Keys("Down End");  // to the last row, the comment
+  Keys("F10");
+  ASSERT_TRUE(WaitFor("Are the entries correct (y/n)?")) << Screen();
+  Keys("n");
+  ASSERT_TRUE(WaitFor("Do you wish to work on the same vendor code (y/n)?")) << Screen();
+  Keys("n");
+  ASSERT_TRUE(WaitFor("Enter vendor code: ****** -")) << Screen();
+  Keys("F10");
+  ASSERT_TRUE(WaitFor("Accounts Payable Menu")) << Screen();
+  Keys("Escape");
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!fs::exists(dir_ / "status") && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_EQ(testsupport::ReadText(dir_ / "status"), "0\n");
+}
+
+}  // namespace
