@@ -72,3 +72,36 @@ TEST(VendorLabelsReport, EscBetweenVendorsCancelsAndStillEndsInTheReportViewer) 
 }
 
 }  // namespace
+
+namespace {
+
+TEST(VendorListingReport, ATypedRangeAndAStopBelowTheStartAskedAgain) {
+  ReportScenario run("qlst-range");
+  testcompanies::BuildVendorCompany(run.DataDir());
+  ASSERT_EQ(run.Run("QLST", "V1{Enter}{Tab}FULL{Enter}{snap refused}{Tab}V2{Enter}{snap range}Y"), 0);
+  EXPECT_TRUE(Holds(run.Snap("range"), "Start with vendor code 'V1'.")) << run.Snap("range");
+  EXPECT_TRUE(Holds(run.Snap("range"), "Stop with vendor code 'V2'.")) << run.Snap("range");
+  std::string report = run.ScreenReport();
+  EXPECT_TRUE(Holds(report, "V1       Vendor Number 1"));
+  EXPECT_TRUE(Holds(report, "V2       Vendor Number 2"));
+  EXPECT_FALSE(Holds(report, "FULL"));
+  EXPECT_FALSE(Holds(report, "V3"));
+}
+
+TEST(VendorListingReport, AnIndexWithoutALiveVendorGivesAnEmptyRange) {
+  ReportScenario run("qlst-no-live");
+  company::CompanyBuilder(run.DataDir())
+      .FiscalYearsAround("910331")
+      .DeletedVendor("GONE")
+      .DeletedVendor("LOST")
+      .Build();
+  ASSERT_EQ(run.Run("QLST", "{Enter}{Enter}{snap range}Y"), 0);
+  EXPECT_TRUE(Holds(run.Snap("range"), "Are the above correct")) << run.Snap("range");
+  std::string report = run.ScreenReport();
+  // The page head and nothing else.
+  EXPECT_TRUE(Holds(report, "Vendor Listing") || Holds(report, "V e n d o r   L i s t i n g"));
+  EXPECT_FALSE(Holds(report, "GONE"));
+  EXPECT_EQ(run.Transfers(), "QLST REPO QLST\n");
+}
+
+}  // namespace
