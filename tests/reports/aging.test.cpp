@@ -249,3 +249,23 @@ TEST_F(OpenItemsTest, TheVendorsAndTheReportsTotals) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(VendorSelection, PoundsSterlingSelectsTheBritishVendors) {
+  struct Case {
+    const char* choice;
+    const char* currency;
+    bool passes;
+  } cases[] = {{"><", "U", true}, {"P", "B", true}, {"P", "P", true}, {"P", "U", false},
+               {"C", "C", true}, {"U", "C", false}, {"B", "B", false}};
+  for (const Case& c : cases) {
+    AgingOptions o;
+    o.currencyChoice = c.choice;
+    records::VendorRecord vendor;
+    vendor.currencyCode = c.currency;
+    EXPECT_EQ(SelectVendorByCurrency(o, vendor), c.passes) << c.choice << " " << c.currency;
+  }
+}
+
+}  // namespace
