@@ -84,8 +84,8 @@ TEST_F(SuiteInTerminal, ShowsTheMenuAndTakesArrowsEnterAndF10) {
 
   Tmux("send-keys -t suite Down Down Enter");
   EXPECT_TRUE(WaitFor("QUTL is not built yet.")) << Screen();
-  Tmux("send-keys -t suite End Up Enter");
-  EXPECT_TRUE(WaitFor("QLBL is not built yet.")) << Screen();
+  Tmux("send-keys -t suite End Up Up Enter");
+  EXPECT_TRUE(WaitFor("QANN is not built yet.")) << Screen();
 
   Tmux("send-keys -t suite F10");
   auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);

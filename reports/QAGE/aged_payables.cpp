@@ -1,0 +1,281 @@
+// QAGE's start-up and its eleven questions.
+#include "reports/QAGE/aged_payables.h"
+
+#include <cmath>
+
+#include "lib/frame/common_functions.h"
+#include "lib/frame/data_files.h"
+#include "lib/frame/print_picture.h"
+#include "lib/frame/shared_state.h"
+#include "lib/index/index_area.h"
+#include "lib/index/sorting.h"
+#include "lib/input/field_editor.h"
+#include "lib/input/yes_no_prompt.h"
+#include "lib/lookup/list_lookup.h"
+#include "lib/screen/drawing.h"
+#include "lib/screen/screen.h"
+#include "platform/speaker/speaker.h"
+#include "reports/frame/options_screen.h"
+#include "reports/frame/question_loop.h"
+#include "reports/frame/report_exit.h"
+#include "reports/frame/report_fields.h"
+#include "reports/frame/vendor_range.h"
+
+namespace {
+
+constexpr int kMaxDivisions = 34;
+constexpr int kDivisionBoxRow = 20;
+
+std::string Trimmed(std::string text) {
+  text.erase(0, text.find_first_not_of(' ') == std::string::npos ? text.size()
+                                                                 : text.find_first_not_of(' '));
+  text.erase(text.find_last_not_of(' ') + 1);
+  return text;
+}
+
+std::int16_t WholeDays(const std::string& text) {
+  return static_cast<std::int16_t>(std::nearbyint(Val(text)));
+}
+
+}  // namespace
+
+AgedPayables::AgedPayables() : frame_("QAGE", {"MESS", "HEAD", "DSPC", "DTAB", "DLOC", "DMTH"}) {
+  texts_.title = Mess(1);
+  texts_.progress = Mess(34);
+  texts_.escHint = Mess(35);
+  texts_.cancel = Mess(38);
+  texts_.pagePicture = Mess(41);
+  texts_.toScreen = Mess(49);
+  texts_.toMenu = Mess(50);
+  head_ = frame_.Block().Texts("HEAD");
+  std::string dloc = frame_.Block().Lines("DLOC", 1)[1];
+  promptIndex_.assign(1, 0);
+  for (int q = 1; q <= 13; ++q) promptIndex_.push_back(static_cast<int>(Val(GetListField(dloc, q))));
+  std::vector<std::string> months = frame_.Block().Lines("DMTH", 2);
+  monthNames_.assign(1, "");
+  for (int line = 1; line <= 2; ++line)
+    for (int k = 1; k <= 6; ++k) monthNames_.push_back(GetListField(months[line], k));
+}
+
+void AgedPayables::RunAgedPayables() {
+  const SharedState& s = Shared();
+  options_ = AgingOptions{};
+  Cls();
+  ShowCursor(false);
+  BuildDivisionList();
+  options_.closingRate = ReadClosingRate();
+  OpenVendorIndex();
+  OpenVendorFile();
+  OpenVendorLedger();
+  ReadVendorCounts(state_);
+  DrawReportOptions(state_, frame_.Block(), Mess(1));
+  if (state_.activeVendors == 0) {
+    SPSPACE(Mess(2), 24, s.promptColor);
+    state_.reportCancelled = true;
+    ReportExit(frame_, state_, texts_);
+  }
+  state_.lastQuestion = 11;
+  state_.startQuestion = 5;
+  ReportQuestionLoop(
+      state_, [this](int q) { AskQuestion(q); }, Mess(3), [this] { PrintAgedReport(); });
+  ReportExit(frame_, state_, texts_);
+}
+
+// The distinct divisions of the division table, sorted by code when they were not in order.
+void AgedPayables::BuildDivisionList() {
+  const SharedState& s = Shared();
+  std::vector<std::string> list;
+  auto entry = [&](int i) { return LeftJustify(s.divisionTable[static_cast<std::size_t>(i)], 31); };
+  list.push_back(entry(1));
+  bool unordered = false;
+  for (int i = 1; i <= s.divisionCount && i < static_cast<int>(s.divisionTable.size()); ++i) {
+    std::string candidate = entry(i);
+    bool known = false;
+    for (const std::string& listed : list) known = known || listed.substr(0, 2) == candidate.substr(0, 2);
+    if (known || static_cast<int>(list.size()) >= kMaxDivisions) continue;
+    if (CompareKeys(candidate.substr(0, 2), list.back().substr(0, 2)) < 0) unordered = true;
+    list.push_back(candidate);
+  }
+  if (unordered) SPIHEAPS(1, 2, static_cast<std::int16_t>(list.size()), list);
+  divisions_.assign(1, "");
+  divisions_.insert(divisions_.end(), list.begin(), list.end());
+}
+
+int AgedPayables::Row(int question) const { return promptIndex_[question] + 2; }
+
+int AgedPayables::AnswerColumn(int question) const {
+  return state_.answerColumns[static_cast<std::size_t>(promptIndex_[question])];
+}
+
+const std::string& AgedPayables::Prompt(int question) const {
+  return state_.prompts[static_cast<std::size_t>(promptIndex_[question])];
+}
+
+void AgedPayables::AskQuestion(int question) {
+  switch (question) {
+    case 1: AskMethod(); break;
+    case 2: AskItemKinds(); break;
+    case 3: AskDivision(); break;
+    case 4: AskReportDate(); break;
+    case 5: AskVendor(true); break;
+    case 6: AskVendor(false); break;
+    case 7: AskCurrency(); break;
+    case 8: AskBasis(); break;
+    default: AskAging(question); break;
+  }
+}
+
+// One upper-case letter that must be one of the prompt's bracketed options; false after F10.
+bool AgedPayables::AskOption(int question, const std::string& start, std::string& answer) {
+  int row = Row(question);
+  ShowQuestionPrompt(row, Prompt(question), true);
+  for (;;) {
+    answer = start;
+    SPINPUT(row, AnswerColumn(question), 1, 1, 0, 0, 0, -1, 1, state_.exitKey, answer);
+    if (state_.exitKey == Shared().keyF10) {
+      state_.reportCancelled = true;
+      return false;
+    }
+    answer = Trimmed(answer);
+    if (!answer.empty() && FindBracketOption(Prompt(question), answer, 1) > 0) return true;
+    platform::Beep();
+  }
+}
+
+void AgedPayables::AskMethod() {
+  std::string answer;
+  if (!AskOption(1, "D", answer)) return;
+  if (answer == "D") {
+    options_.agingMethod = 1;
+    state_.lastQuestion = 11;
+    ShowQuestionAnswer(Row(1), Mess(4));
+  } else {
+    options_.agingMethod = 2;
+    state_.lastQuestion = 8;
+    ShowQuestionAnswer(Row(1), Mess(5));
+    for (int q = 9; q <= 11; ++q) PrintAt(Row(q), 5, std::string(70, ' '));
+  }
+}
+
+void AgedPayables::AskItemKinds() {
+  std::string answer;
+  if (!AskOption(2, "B", answer)) return;
+  options_.itemKinds = answer;
+  ShowQuestionAnswer(Row(2), Mess(answer == "P" ? 6 : answer == "D" ? 7 : 8));
+}
+
+void AgedPayables::AskDivision() {
+  int row = Row(3);
+  int count = static_cast<int>(divisions_.size()) - 1;
+  if (count <= 1) {
+    // Nothing to choose: the key that ended the question before decides the next move.
+    std::string code = divisions_[1].substr(0, 2);
+    options_.divisionChoice = IsBlankKey(code) ? "><" : code;
+    ShowQuestionAnswer(row, IsBlankKey(code) ? Mess(10) : Mess(9) + code + "'.");
+    return;
+  }
+  ShowQuestionPrompt(row, Prompt(3), true);
+  ShowHint(Mess(19));
+  Color(Shared().textColor);
+  PrintAt(kDivisionBoxRow, 25, "[" + std::string(29, ' ') + "]");
+  int found = 0;
+  float index = 0;
+  std::string callerType = "QAGE", code;
+  SPISCROL(divisions_, count, kDivisionBoxRow, 26, row, AnswerColumn(3), 2, 2, 1, 0, 1, found,
+           index, callerType, code);
+  state_.exitKey = callerType;
+  PrintAt(kDivisionBoxRow, 25, std::string(31, ' '));
+  ClearHint();
+  if (state_.exitKey == Shared().keyF10) {
+    state_.reportCancelled = true;
+    return;
+  }
+  code = LeftJustify(code, 2);
+  if (IsBlankKey(code)) {
+    options_.divisionChoice = "><";
+    ShowQuestionAnswer(row, Mess(10));
+  } else {
+    options_.divisionChoice = code;
+    ShowQuestionAnswer(row, Mess(9) + code + "'.");
+  }
+}
+
+void AgedPayables::AskReportDate() {
+  ShowQuestionPrompt(Row(4), Prompt(4), true);
+  ReportDateField(state_, Row(4), AnswerColumn(4), Mess(11), 0, Shared().accountingDate);
+  if (!state_.reportCancelled) options_.reportDate = state_.reportDate;
+}
+
+void AgedPayables::AskVendor(bool start) {
+  int q = start ? 5 : 6;
+  ShowQuestionPrompt(Row(q), Prompt(q), true);
+  VendorQuestion question;
+  question.row = Row(q);
+  question.answerColumn = AnswerColumn(q);
+  question.boxRow = 20;
+  question.hint = Mess(start ? 12 : 17);
+  question.answer = Mess(start ? 16 : 18);
+  question.codeHeading = Mess(13);
+  question.descHeading = Mess(14);
+  question.searchPrompt = Mess(15);
+  question.codeMustMatchKey = start;
+  if (start)
+    StartVendorField(state_, question);
+  else
+    StopVendorField(state_, question);
+}
+
+void AgedPayables::AskCurrency() {
+  ShowQuestionPrompt(Row(7), Prompt(7), true);
+  CurrencyChoiceField(state_, Row(7), AnswerColumn(7),
+                      {Prompt(7), Mess(19), Mess(20), {Mess(21), Mess(22), Mess(23)}});
+  if (!state_.reportCancelled) options_.currencyChoice = state_.currencyChoice;
+}
+
+void AgedPayables::AskBasis() {
+  std::string answer;
+  if (!AskOption(8, "I", answer)) return;
+  options_.agingBasis = answer;
+  ShowQuestionAnswer(Row(8), Mess(answer == "D" ? 33 : 32));
+}
+
+// Questions 9 to 11: the day limits of the aging columns, each above the one before.
+void AgedPayables::AskAging(int question) {
+  int row = Row(question);
+  if (question == 11 && options_.agingBasis == "D") {
+    // The due-date basis has no third limit: the key that ended question 10 decides.
+    PrintAt(row, 5, std::string(70, ' '));
+    return;
+  }
+  static const char* const kStart[] = {"30", "60", "90"};
+  const int hint = 27 + (question - 9);
+  const int answerText = 51 + (question - 9);
+  ShowQuestionPrompt(row, Prompt(question), true);
+  ShowHint(Mess(hint));
+  for (;;) {
+    std::string value = kStart[question - 9];
+    SPINPUT(row, AnswerColumn(question), 3, 0, 1, 0, 0, -1, 3, state_.exitKey, value);
+    if (state_.exitKey == Shared().keyF10) {
+      state_.reportCancelled = true;
+      break;
+    }
+    std::int16_t days = WholeDays(value);
+    if (question == 9) {
+      options_.firstAging = Trimmed(value).empty() ? std::int16_t{30} : days;
+      ShowQuestionAnswer(row, PrintUsing(Mess(answerText), {static_cast<int>(options_.firstAging)}));
+      break;
+    }
+    std::int16_t below = question == 10 ? options_.firstAging : options_.secondAging;
+    if (days <= below) {
+      platform::Beep();
+      int refusal = question == 10 ? (days < below ? 30 : 31) : (days < below ? 54 : 55);
+      ShowRefusal(Mess(refusal));
+      ShowHint(Mess(hint));
+      continue;
+    }
+    (question == 10 ? options_.secondAging : options_.thirdAging) = days;
+    ShowQuestionAnswer(row, PrintUsing(Mess(answerText), {static_cast<int>(days)}));
+    break;
+  }
+  ClearHint();
+}

@@ -1,0 +1,122 @@
+// Grouping a vendor's ledger chain into open items.
+#include "reports/aging/open_items.h"
+
+#include <cmath>
+
+#include "lib/frame/common_functions.h"
+#include "lib/frame/data_files.h"
+#include "platform/files/record_files.h"
+#include "records/ledger_records.h"
+
+namespace {
+
+using records::LedgerEntry;
+namespace type = records::entry_type;
+
+std::string WithoutTrailingBlanks(std::string text) {
+  text.erase(text.find_last_not_of(' ') + 1);
+  return text;
+}
+
+class ItemCollector {
+ public:
+  ItemCollector(const AgingOptions& options, const std::string& countryCode)
+      : options_(options), countryCode_(countryCode) {}
+
+  void Take(std::int16_t record, const LedgerEntry& entry);
+  std::vector<OpenItem> Finish() {
+    CloseItem();
+    return std::move(items_);
+  }
+
+ private:
+  bool TakesPart() const;
+  bool OpensItem(const LedgerEntry& entry) const;
+  bool Foreign() const { return itemCurrency_ != countryCode_; }
+  void CloseItem();
+  void Add(double amount);
+
+  const AgingOptions& options_;
+  const std::string& countryCode_;
+  std::vector<OpenItem> items_;
+  double net_ = 0, foreign_ = 0;
+  std::string previousInvoice_, previousReference_, itemCurrency_;
+  bool deposit_ = false;
+  // An opening entry of another division was ignored: what applies to it is ignored too,
+  // until the next opening entry that is taken.
+  bool ignoring_ = false;
+  std::int16_t leadRecord_ = 0;
+};
+
+bool ItemCollector::TakesPart() const {
+  const std::string& kinds = options_.itemKinds;
+  return kinds == "B" || (kinds == "D" && deposit_) || (kinds == "P" && !deposit_);
+}
+
+bool ItemCollector::OpensItem(const LedgerEntry& e) const {
+  if (e.entryType == type::kInvoice) return true;
+  if (e.invoiceNumber == records::kDebitNoteInvoice && e.referenceNumber != previousReference_)
+    return true;
+  return e.entryType == type::kNsfCheck && e.invoiceNumber != previousInvoice_ &&
+         options_.itemKinds != "D";
+}
+
+// An item within 0.009 of zero is not closed: what is left of it (rounding noise) stays in
+// the running values and carries into the next item.
+void ItemCollector::CloseItem() {
+  if (std::fabs(net_) <= 0.009) return;
+  items_.push_back({net_ + (options_.closingRate - 1) * foreign_, leadRecord_});
+  net_ = 0;
+  foreign_ = 0;
+}
+
+void ItemCollector::Add(double amount) {
+  net_ -= amount;
+  if (Foreign()) foreign_ -= amount;
+}
+
+void ItemCollector::Take(std::int16_t record, const LedgerEntry& e) {
+  if (e.referenceNumber != previousReference_) deposit_ = false;
+  if (e.entryType == type::kDeposit) deposit_ = true;
+  if (TakesPart()) {
+    double amount = RoundAmount(e.entryAmount, 2);
+    if (OpensItem(e)) {
+      if (options_.divisionChoice != "><" && options_.divisionChoice != e.division) {
+        ignoring_ = true;
+      } else {
+        ignoring_ = false;
+        CloseItem();
+        previousInvoice_ = e.invoiceNumber;
+        leadRecord_ = record;
+        itemCurrency_ = WithoutTrailingBlanks(e.currencyCode);
+        Add(amount);
+      }
+    } else if (!ignoring_ &&
+               (e.invoiceNumber == previousInvoice_ ||
+                (e.invoiceNumber == records::kDebitNoteInvoice &&
+                 e.referenceNumber == previousReference_))) {
+      Add(amount);
+    }
+  }
+  if (e.invoiceNumber == records::kDebitNoteInvoice) previousReference_ = e.referenceNumber;
+}
+
+}  // namespace
+
+std::vector<OpenItem> CollectOpenItems(const AgingOptions& options, const std::string& countryCode,
+                                       const records::VendorRecord& vendor) {
+  ItemCollector collector(options, countryCode);
+  double reportDate = Val(options.reportDate);
+  std::string bytes;
+  // A damaged chain that loops cannot hold more entries than the file has records.
+  std::int32_t steps = platform::RecordCount(kVendorLedgerFile);
+  for (std::int16_t r = vendor.ledgerHead; r > 0 && steps-- > 0;) {
+    platform::GetRecord(kVendorLedgerFile, r, bytes);
+    LedgerEntry entry = LedgerEntry::Decode(bytes);
+    bool skipped = entry.IsRemoved() || entry.vendorCode != vendor.vendorCode ||
+                   Val(entry.entryDate) > reportDate;
+    if (!skipped) collector.Take(r, entry);
+    r = entry.nextEntry;
+  }
+  return collector.Finish();
+}

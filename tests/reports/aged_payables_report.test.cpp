@@ -1,0 +1,42 @@
+// QAGE run headless: the report in its four heading variants (by days or by calendar month,
+// from the invoice date or the due date), to the screen file and on to REPO.
+#include <gtest/gtest.h>
+
+#include "tests/reports/report_companies.h"
+#include "tests/reports/report_scenario.h"
+
+namespace {
+
+// The division table of the shared state, as the action menu leaves it.
+void TwoDivisions(SharedState& s) {
+  s.divisionCount = 2;
+  s.divisionTable[1] = "01East                         ";
+  s.divisionTable[2] = "02West                         ";
+}
+
+struct Variant {
+  const char* golden;
+  const char* keys;  // the answers up to the confirmation
+};
+
+TEST(AgedPayablesReport, FourHeadingVariantsToTheScreenFile) {
+  const Variant variants[] = {
+      {"QAGE-days-invoice.rep", "{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}"},
+      {"QAGE-days-due.rep", "{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}D{Enter}{Enter}"},
+      {"QAGE-months-invoice.rep", "C{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}"},
+      {"QAGE-months-due.rep", "C{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}D"},
+  };
+  for (const Variant& v : variants) {
+    ReportScenario run(std::string("qage-") + v.golden);
+    run.editState = TwoDivisions;
+    testcompanies::BuildAgingCompany(run.DataDir());
+    ASSERT_EQ(run.Run("QAGE", std::string(v.keys) + "{snap confirm}Y{snap printed}"), 0) << v.golden;
+    EXPECT_NE(run.Snap("confirm").find("Are the above correct"), std::string::npos)
+        << v.golden << "\n" << run.Snap("confirm");
+    std::string report = run.ScreenReport();
+    EXPECT_EQ(report, Golden(v.golden, report)) << v.golden;
+    EXPECT_EQ(run.Transfers(), "QAGE REPO QAGE\n") << v.golden;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,65 @@
+// The small companies of the report scenarios.
+#include "tests/reports/report_companies.h"
+
+#include "records/ledger_records.h"
+#include "tools/company/company_builder.h"
+
+namespace testcompanies {
+
+namespace type = records::entry_type;
+
+void BuildAgingCompany(const std::string& dataDir) {
+  company::CompanyBuilder(dataDir)
+      .Name("Aging Test Company")
+      .FiscalYearsAround("910331")
+      .ExchangeRate(1.25f)
+      .Division("01", "East", "01", "Sales")
+      .Division("02", "West", "01", "Sales")
+      .Vendor({.code = "ACME", .name = "Acme Supplies", .phone = "(555) 123-4567"})
+      .Invoice("ACME", "100", "910301", 500)
+      .Payment("ACME", "100", "1001", "910315", 200)
+      .Invoice("ACME", "101", "910115", 1234.56)
+      .Vendor({.code = "BRIT", .name = "British Papers", .currency = "B", .netDays = 0,
+               .dueDayOfMonth = 10})
+      .Invoice("BRIT", "200", "901115", 800)
+      .Vendor({.code = "CANA", .name = "Canadian Lumber", .currency = "C", .netDays = 0})
+      .Invoice("CANA", "300", "910220", 100)
+      .CashVendor()
+      .Invoice("CASH", "400", "910301", 75)
+      .DeletedVendor("DELD")
+      .Vendor({.code = "DEPO", .name = "Deposit Holder"})
+      .Entry({.vendor = "DEPO", .type = type::kDeposit, .invoice = " DEBIT", .reference = "D1",
+              .date = "910302", .amount = 1000})
+      .Entry({.vendor = "DEPO", .type = type::kPayment, .invoice = " DEBIT", .reference = "D1",
+              .date = "910303", .amount = -400})
+      .Vendor({.code = "PAID", .name = "Paid In Full"})
+      .Invoice("PAID", "500", "910201", 300)
+      .Payment("PAID", "500", "1002", "910210", 300)
+      .Vendor({.code = "ZED", .name = "Zed Western", .phone = "555-9999"})
+      .Entry({.vendor = "ZED", .invoice = "600", .date = "910131", .amount = -50, .division = "02"})
+      .Build();
+}
+
+void BuildVendorCompany(const std::string& dataDir, int extraVendors) {
+  company::CompanyBuilder builder(dataDir);
+  builder.Name("Listing Test Company")
+      .FiscalYearsAround("910331")
+      .Division("01", "East", "01", "Sales")
+      .Vendor({.code = "FULL", .name = "Full Service Supply", .discountPercent = 2.5f,
+               .discountDays = 10, .netDays = 30, .expenseAccount = "5000",
+               .address1 = "12 Main Street", .address2 = "Suite 400", .address3 = "Springfield",
+               .postalCode = "62701", .phone = "(217) 555-0100", .contact = "Pat Jones",
+               .comment = "Ships on Tuesdays"})
+      .Vendor({.code = "NAME", .name = "Name Only Traders", .netDays = 0})
+      .CashVendor()
+      .DeletedVendor("GONE");
+  for (int i = 1; i <= extraVendors; ++i) {
+    std::string n = std::to_string(i);
+    builder.Vendor({.code = "V" + n, .name = "Vendor Number " + n, .address1 = n + " Side Road",
+                    .address3 = "Townsville", .postalCode = "1000" + n,
+                    .contact = i % 2 ? "Contact " + n : ""});
+  }
+  builder.Build();
+}
+
+}  // namespace testcompanies

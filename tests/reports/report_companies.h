@@ -1,0 +1,17 @@
+// The small companies of the report scenarios, built with the company builder.
+#pragma once
+
+#include <string>
+
+namespace testcompanies {
+
+// At 910331 (divisions 01 and 02, closing rate 1.25): vendors with partly paid and old
+// invoices, a British and a Canadian vendor, a deposit, a vendor paid in full, the cash
+// vendor and a deleted vendor.
+void BuildAgingCompany(const std::string& dataDir);
+
+// Vendors for the listing and the labels: one with every field, one with only a name, a
+// few more, the cash vendor and a deleted vendor.
+void BuildVendorCompany(const std::string& dataDir, int extraVendors = 3);
+
+}  // namespace testcompanies
