@@ -244,9 +244,13 @@ std::int16_t AddVendor(const VendorRecord& fields, std::vector<AddedVendor>& add
   return record;
 }
 
-void SaveVendorRecord(std::int16_t record, const VendorRecord& fields, bool isNew) {
+bool SaveVendorRecord(std::int16_t record, const VendorRecord& fields, bool isNew) {
   platform::LockRecords(kVendors, record, record);
   VendorRecord v = isNew ? VendorRecord{} : ReadVendor(record);
+  if (!isNew && v.vendorCode != LeftJustify(fields.vendorCode, 6)) {
+    platform::UnlockRecords(kVendors, record, record);
+    return false;
+  }
   v.vendorCode = LeftJustify(fields.vendorCode, 6);
   v.vendorName = fields.vendorName;
   v.addressLine1 = fields.addressLine1;
@@ -272,6 +276,7 @@ void SaveVendorRecord(std::int16_t record, const VendorRecord& fields, bool isNe
   }
   platform::PutRecord(kVendors, record, v.Encode());
   platform::UnlockRecords(kVendors, record, record);
+  return true;
 }
 
 double SumVendorLedger(std::int16_t record) {

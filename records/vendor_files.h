@@ -47,8 +47,9 @@ VendorLocation FindVendor(const std::string& code);
 std::int16_t AddVendor(const VendorRecord& fields, std::vector<AddedVendor>& addedVendors);
 
 // Writes the edited fields of one vendor; an existing vendor is read again under the lock
-// and keeps its balance and pointers, a new one gets them 0.
-void SaveVendorRecord(std::int16_t record, const VendorRecord& fields, bool isNew);
+// and keeps its balance and pointers, a new one gets them 0. Refused (false) when the record
+// no longer holds the vendor's code (another user deleted the vendor meanwhile).
+bool SaveVendorRecord(std::int16_t record, const VendorRecord& fields, bool isNew);
 
 // Marks the vendor deleted after the checks of QVND. Under the vendor record's lock the
 // record is read again and its ledger summed again: a vendor that another user deleted or

@@ -118,6 +118,21 @@ TEST_F(VendorFiles, DeleteIsRefusedWhenTheLedgerNoLongerSumsToZero) {
   EXPECT_TRUE(FindVendor("ACME").found);
 }
 
+TEST_F(VendorFiles, SavingAVendorThatAnotherUserDeletedIsRefused) {
+  company.CashVendor().Vendor({.code = "ACME", .name = "Acme"});
+  Build();
+  OpenVendorMaster();
+  std::vector<AddedVendor> added;
+  VendorLocation at = FindVendor("ACME");
+  VendorRecord edited = VendorRecord::Decode(Record(kVendorFile, at.record));
+  edited.vendorName = "Acme renamed";
+  ASSERT_TRUE(DeleteVendor(at.inSortedIndex, at.entry, at.record, added));
+  std::string deleted = Record(kVendorFile, at.record);
+  EXPECT_FALSE(SaveVendorRecord(at.record, edited, false));
+  EXPECT_EQ(Record(kVendorFile, at.record), deleted);  // still marked deleted
+  EXPECT_FALSE(FindVendor("ACME").found);
+}
+
 TEST_F(VendorFiles, TwoUsersAddingTheSameCodeOneIsRefused) {
   company.CashVendor();
   Build();
