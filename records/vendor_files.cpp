@@ -64,6 +64,14 @@ VendorLocation SearchIndexFiles(const std::string& key) {
   return at;
 }
 
+// True when the entry at the location still holds the code and its live record.
+bool EntryHolds(const VendorLocation& at, const std::string& code) {
+  int file = at.inSortedIndex ? kIndex : kOverflow;
+  if (at.entry < 1 || at.entry > Count(file)) return false;
+  VendorIndexEntry e = ReadEntry(file, at.entry);
+  return e.indexKey == code && e.recordPointer == at.record;
+}
+
 void LockIndexFiles() {
   platform::LockFile(kIndex);
   platform::LockFile(kOverflow);
@@ -288,7 +296,6 @@ double SumVendorLedger(std::int16_t record) {
 
 bool DeleteVendor(bool inSortedIndex, std::int16_t entry, std::int16_t record,
                   std::vector<AddedVendor>& addedVendors) {
-  int file = inSortedIndex ? kIndex : kOverflow;
   platform::LockRecords(kVendors, record, record);
   VendorRecord v = ReadVendor(record);
   if (v.IsDeleted() || RoundAmount(SumVendorLedger(record), 2) != 0) {
@@ -296,19 +303,29 @@ bool DeleteVendor(bool inSortedIndex, std::int16_t entry, std::int16_t record,
     return false;
   }
   std::string code = v.vendorCode;
+  // Another user's merge may have moved the entry from APOVER into APINDEX since it was
+  // found: the entry is looked for again unless it still holds the vendor.
+  LockIndexFiles();
+  VendorLocation at{true, inSortedIndex, entry, record};
+  if (!EntryHolds(at, code)) at = SearchIndexFiles(code);
+  if (!at.found || at.record != record) {
+    UnlockIndexFiles();
+    platform::UnlockRecords(kVendors, record, record);
+    return false;
+  }
   v.vendorCode = kDeletedVendorCode;
   platform::PutRecord(kVendors, record, v.Encode());
-  platform::UnlockRecords(kVendors, record, record);
 
-  platform::LockRecords(file, entry + 1, entry + 1);
-  VendorIndexEntry e = ReadEntry(file, entry);
-  if (inSortedIndex)
+  int file = at.inSortedIndex ? kIndex : kOverflow;
+  VendorIndexEntry e = ReadEntry(file, at.entry);
+  if (at.inSortedIndex)
     e.recordPointer = static_cast<std::int16_t>(-std::abs(e.recordPointer));
   else
     e.indexKey = kDeletedVendorCode;
-  WriteEntry(file, entry, e);
-  platform::UnlockRecords(file, entry + 1, entry + 1);
-  if (!inSortedIndex)
+  WriteEntry(file, at.entry, e);
+  UnlockIndexFiles();
+  platform::UnlockRecords(kVendors, record, record);
+  if (!at.inSortedIndex)
     for (AddedVendor& added : addedVendors)
       if (added.code == code) added.code = kDeletedVendorCode;
 
