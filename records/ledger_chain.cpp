@@ -75,11 +75,13 @@ std::int16_t InsertLedgerEntry(std::int16_t vendorRecord, VendorRecord& vendor, 
   std::string header;
   platform::GetRecord(kVendorLedgerFile, 1, header);
   std::int16_t count = GetInt16(header, 1);
-  if (count >= 32767 || count < 0) {
+  // The new entry is record count + 2, and the chain's pointers are int16: with 32766
+  // entries the next one would lie at record 32768, which no pointer can name.
+  if (count >= 32766 || count < 0) {
     // A full ledger ends the program with the reason; nothing of the entry is written.
     platform::RaiseRunTimeError(platform::error_code::kOverflow,
                                 "APBKET holds " + std::to_string(count) +
-                                    " entries, the most its count can hold");
+                                    " entries, the most its record pointers can reach");
     return 0;
   }
   std::int16_t record = static_cast<std::int16_t>(count + 2);

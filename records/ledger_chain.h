@@ -53,7 +53,8 @@ ChainPosition WalkLedgerChain(std::int16_t ledgerHead, const ChainQuery& query);
 // at the head when insertAfter is 0. The new entry is written with its final nextEntry
 // before the predecessor is rewritten, so that a stop between the two writes leaves the
 // chain whole. The vendor record (with the balance the caller set) is written last.
-// Gives the new entry's record number. A full ledger (32767 entries) raises the overflow
+// Gives the new entry's record number. A full ledger (32766 entries, the last at record
+// 32767, the highest an int16 pointer names) raises the overflow
 // error (6) with the reason and writes nothing; then 0 when the handler resumes past it.
 std::int16_t InsertLedgerEntry(std::int16_t vendorRecord, VendorRecord& vendor, LedgerEntry entry,
                                std::int16_t insertAfter);

@@ -3,6 +3,7 @@
 
 #include "lib/frame/common_functions.h"
 #include "lib/frame/shared_state.h"
+#include "platform/errors/run_time_error.h"
 #include "platform/files/file_locks.h"
 #include "platform/files/record_files.h"
 #include "records/ledger_chain.h"
@@ -27,9 +28,14 @@ void AddToYear(std::int16_t vendorRecord, VendorRecord& vendor, int year, int pe
     std::string header;
     platform::GetRecord(fileNumber, 1, header);
     std::int16_t count = GetInt16(header, 1);
-    if (count < 0 || count >= 32767) {
+    // The new record is count + 2 and the vendor's pointer to it an int16: a full file ends
+    // the program with the reason rather than dropping the purchase or wrapping the pointer.
+    if (count < 0 || count >= 32766) {
       platform::UnlockFile(fileNumber);
       platform::CloseFile(fileNumber);
+      platform::RaiseRunTimeError(platform::error_code::kOverflow,
+                                  "APPURC" + yearCode + " holds " + std::to_string(count) +
+                                      " records, the most its record pointers can reach");
       return;
     }
     ++count;

@@ -16,7 +16,8 @@ namespace records {
 
 // yearCodes: the yearCode of the last, this and the next fiscal year ("" when a year is not
 // set up). A year whose code is empty is skipped, its carry-over too: no file "APPURC" without
-// a year code is ever made.
+// a year code is ever made. A year's file that holds 32766 records (the next one would lie
+// past what the vendor's int16 pointer names) raises the overflow error (6) with the reason.
 void AddToPurchaseHistory(std::int16_t vendorRecord, VendorRecord& vendor, int period,
                           double amount, const std::array<std::string, 3>& yearCodes,
                           int fileNumber = 13);

@@ -185,6 +185,22 @@ bool OpenSideFile() {
   return false;
 }
 
+// After a rebuild of the index from APVEND, the overflow entries of vendors that the index
+// now holds are marked deleted, as QVND marks them, so that the next merge does not take
+// them in a second time. Entries keep their places (another run may hold their numbers).
+void MarkIndexedOverflowEntries(const std::vector<VendorIndexEntry>& indexed) {
+  std::int16_t m = Count(kOverflow);
+  for (int i = 1; i <= m; ++i) {
+    VendorIndexEntry e = ReadEntry(kOverflow, i);
+    bool inIndex = std::any_of(indexed.begin(), indexed.end(), [&](const VendorIndexEntry& x) {
+      return x.recordPointer == e.recordPointer;
+    });
+    if (!inIndex || e.indexKey == kDeletedVendorCode) continue;
+    e.indexKey = kDeletedVendorCode;
+    WriteEntry(kOverflow, i, e);
+  }
+}
+
 void RemoveSideFile() {
   platform::CloseFile(kMergeSideFileNumber);
   platform::DeleteFile(BuildDataFileName(kSideFileName));
@@ -236,7 +252,12 @@ std::int16_t AddVendor(const VendorRecord& fields, std::vector<AddedVendor>& add
   if (control.recordsUsed >= 32766 || m >= 32766) {
     UnlockIndexFiles();
     platform::UnlockRecords(kVendors, 1, 1);
-    platform::RaiseRunTimeError(platform::error_code::kOverflow);
+    platform::RaiseRunTimeError(platform::error_code::kOverflow,
+                                control.recordsUsed >= 32766
+                                    ? "APVEND holds " + std::to_string(control.recordsUsed) +
+                                          " vendor records, the most its record pointers can reach"
+                                    : "APOVER holds " + std::to_string(m) +
+                                          " entries, the most its count can hold");
     return 0;
   }
   control.recordsUsed += 1;
@@ -377,7 +398,10 @@ VendorSetUp SetUpVendorFiles() {
     for (std::size_t i = 0; i < live.size(); ++i)
       WriteEntry(kIndex, static_cast<std::int32_t>(i + 1), live[i]);
     platform::PutRecord(kIndex, 1, EncodeIndexCount(static_cast<std::int16_t>(live.size())));
-    if (records <= 1) platform::PutRecord(kOverflow, 1, EncodeIndexCount(0));
+    if (records <= 1)
+      platform::PutRecord(kOverflow, 1, EncodeIndexCount(0));
+    else
+      MarkIndexedOverflowEntries(live);
     control.activeVendors = static_cast<std::int16_t>(live.size());
     platform::PutRecord(kVendors, 1, control.Encode());
     result = records <= 1 ? VendorSetUp::kCashVendorSetUp : VendorSetUp::kIndexRebuilt;

@@ -32,12 +32,13 @@ const char* const kMonthNames[12] = {" January ", "February ", "  March  ", "  A
                                      "September", " October ", "November ", "December "};
 
 struct Colours {
-  int foreground, background, chosenForeground;
+  int foreground, background, chosenForeground, chosenBackground;
 };
 
+// A monochrome display shows the chosen day reversed, black on white.
 Colours BoxColours() {
-  if (Shared().displayType == 0) return {7, 0, 0};
-  return {4, 7, 9};
+  if (Shared().displayType == 0) return {7, 0, 0, 7};
+  return {4, 7, 9, 7};
 }
 
 std::string Centred(const std::string& text) {
@@ -106,7 +107,11 @@ void DrawDays(int year, int month, int chosen) {
     const int cell = first + day - 1;
     const int row = kFirstWeekRow + (cell / 7) * 2;
     const int col = kLeft + 1 + (cell % 7) * 4;
-    Color(day == chosen ? c.chosenForeground : c.foreground, c.background);
+    if (day == chosen) {
+      Color(c.chosenForeground, c.chosenBackground);
+    } else {
+      Color(c.foreground, c.background);
+    }
     std::string text = std::to_string(day);
     PrintAt(row, col, std::string(3 - text.size(), ' ') + text);
   }

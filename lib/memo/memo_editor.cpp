@@ -106,7 +106,8 @@ void MemoWindow::DrawText() {
 
 void MemoWindow::DrawStatus() {
   char status[80];
-  std::snprintf(status, sizeof status, "  Line %3d of %3d  (Maximim %d lines).", memo_.Line(),
+  // The fixed text "  Line     of     (Maximim ...)" with the two numbers in its gaps.
+  std::snprintf(status, sizeof status, "  Line %3d of %3d (Maximim %d lines).", memo_.Line(),
                 memo_.LineCount(), kMemoMaxLines);
   std::string text = LeftJustify(status, 66) + (memo_.InsertMode() ? "INS" : "   ");
   Color(15, 4);

@@ -213,8 +213,11 @@ void SPOPTWIN(int& row, int& col, const std::string& title, int& count,
         break;
       }
       std::string& option = options[bar];
-      char& mark = option[option.size() - 2];
-      if (IsToggleOption(option)) mark = mark == ' ' ? '*' : mark == '*' ? ' ' : mark;
+      // Only a toggle option has a mark; a plain line among them is passed over.
+      if (IsToggleOption(option)) {
+        char& mark = option[option.size() - 2];
+        mark = mark == ' ' ? '*' : mark == '*' ? ' ' : mark;
+      }
       moveBar(bar + 1);
       continue;
     }

@@ -123,7 +123,7 @@ int PrinterSelection::ChooseModel(int form) {
 
 void PrinterSelection::DrawSetUpWindow() {
   const SharedState& s = Shared();
-  int boxColour = s.displayType == 0 ? 15 : 4;
+  int boxColour = s.displayType == 0 ? 7 : 4;
   Color(boxColour, 0);
   const int left = 5, right = 76;
   for (int row = 14; row <= 23; ++row) {
@@ -210,9 +210,12 @@ void PrinterSelection::TestStep(std::string& key) {
   }
   std::string value;
   SPINPUT(20, kAnswerColumn, 1, 1, 0, 1, 0, -1, 3, key, value);
-  if (value == "Y") PrintTestPage(form_);
-  Color(s.textColor, form_ == 1 ? 0 : s.backgroundColor);
-  PrintAt(20, kAnswerColumn, "No ");
+  if (value == "Y") {
+    PrintTestPage(form_);
+  } else {
+    Color(s.textColor, form_ == 1 ? 0 : s.backgroundColor);
+    PrintAt(20, kAnswerColumn, "No ");
+  }
   if (form_ != 1) {
     RestoreFormOnePrinter();
     Color(s.textColor, s.backgroundColor);

@@ -9,7 +9,8 @@
 
 namespace platform {
 
-// The length of the file in bytes, or -1 when there is none (or it cannot be read).
+// The length of the file in bytes, or -1 when there is none, it cannot be read, or the name
+// stands for something other than a plain file (a directory, a pipe).
 std::int64_t ProbeFileLength(const std::string& dosName);
 
 }  // namespace platform

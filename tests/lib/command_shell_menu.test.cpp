@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <sys/stat.h>
+
 #include "lib/frame/shared_state.h"
 #include "lib/shell/file_closing.h"
 #include "platform/files/record_files.h"
@@ -87,6 +89,22 @@ TEST(CommandShellMenu, ListsTheBatchFilesAndRunsTheOneChosen) {
   EXPECT_TRUE(platform::Video().CursorVisible());
 }
 
+TEST(CommandShellMenu, DosPromptClearsTheScreenAndGivesItBackAfterTheShell) {
+  testsupport::ResetMachine();
+  testsupport::TempDirectory dir;
+  InDirectory here(dir.path());
+  platform::Video().Locate(2, 1);
+  platform::Video().Print("Vendor code: V001");
+  platform::Video().Locate(2, 14);
+  std::string before = platform::Video().ScreenText();
+  Keys({"1"});  // Go to DOS prompt: the headless shell returns at once
+  SPSHELL();
+  EXPECT_EQ(platform::Video().ScreenText(), before);
+  EXPECT_EQ(platform::Video().CursorRow(), 2);
+  EXPECT_EQ(platform::Video().CursorCol(), 14);
+  EXPECT_TRUE(platform::Video().CursorVisible());
+}
+
 TEST(CommandShellMenu, ProbesCreateNothingAndLeaveFileOneAlone) {
   testsupport::ResetMachine();
   testsupport::TempDirectory dir;
@@ -98,6 +116,20 @@ TEST(CommandShellMenu, ProbesCreateNothingAndLeaveFileOneAlone) {
   EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 1);
   EXPECT_TRUE(platform::IsFileOpen(1));
   platform::CloseFile(1);
+}
+
+// A pipe named QUOSHEL4.BAT used to hold the probe's open until someone wrote to it, and a
+// directory named QUOSHEL6.BAT was offered as a batch file.
+TEST(CommandShellMenu, ProbeSkipsNamesThatAreNotPlainFiles) {
+  testsupport::ResetMachine();
+  testsupport::TempDirectory dir;
+  InDirectory here(dir.path());
+  ASSERT_EQ(mkfifo("QUOSHEL4.BAT", 0600), 0);
+  fs::create_directory("QUOSHEL6.BAT");
+  WriteFile("QUOSHEL7.BAT", "true\n");
+  EXPECT_EQ(ShellBatchDigits(), std::vector<int>{7});
+  EXPECT_TRUE(fs::is_fifo("QUOSHEL4.BAT"));  // neither listed nor deleted
+  EXPECT_TRUE(fs::is_directory("QUOSHEL6.BAT"));
 }
 
 TEST(FileClosing, ModeNKeepsTheProgramFileOpen) {

@@ -306,6 +306,17 @@ TEST(DateCalendar, ShowsJanuary1980WithTheFirstUnderTuesday) {
   EXPECT_EQ(platform::Video().CellAt(5, 63).attr, platform::MakeAttribute(4, 7));
 }
 
+// On a monochrome display the chosen day was drawn black on black, out of sight.
+TEST(DateCalendar, MonochromeShowsTheChosenDayBlackOnWhite) {
+  testsupport::ResetMachine();
+  Shared().displayType = 0;
+  Shared().accountingDate = "800101";
+  std::string exitKey, date;
+  EXPECT_THROW(SPDATE(kRow, kCol, 1, -3, exitKey, date), KeysExhaustedError);
+  EXPECT_EQ(platform::Video().CellAt(5, 59).attr, platform::MakeAttribute(0, 7));  // the 1st
+  EXPECT_EQ(platform::Video().CellAt(5, 63).attr, platform::MakeAttribute(7, 0));  // the 2nd
+}
+
 struct CalendarCase {
   const char* name;
   std::string date;

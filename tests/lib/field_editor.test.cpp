@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -228,6 +229,46 @@ INSTANTIATE_TEST_SUITE_P(
                    "AB", ""},
         SwitchCase{"PageDownEnds", 0, -1, "", {"ab", keys::PageDown}, "AB", keys::PageDown}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// SPSWITCH's F6 shell: the screen comes back in the colour scheme of the program, by the
+// foreground each cell had; a display with a spare page gets its page back unchanged.
+TEST(FieldEditor, SwitchShellRepaintsTheScreenFromItsForegrounds) {
+  const char* shell = std::getenv("SHELL");
+  const std::string previousShell = shell ? shell : "";
+  ::setenv("SHELL", "/bin/true", 1);  // the interactive shell ends at once
+  for (int displayType : {3, 7}) {
+    testsupport::ResetMachine();
+    SharedState& s = Shared();
+    s.displayType = static_cast<std::int16_t>(displayType);
+    s.textColor = 7;
+    s.backgroundColor = 1;
+    s.highlightColor = 14;
+    s.highlightBackColor = 4;
+    s.frameColor = 11;
+    auto& video = platform::Video();
+    const std::uint8_t painted[4] = {platform::MakeAttribute(7, 5), platform::MakeAttribute(14, 0),
+                                     platform::MakeAttribute(11, 2), platform::MakeAttribute(13, 6)};
+    for (int i = 0; i < 4; ++i) video.CellAt(0, i) = platform::Cell{static_cast<char>('a' + i), painted[i]};
+    testsupport::AddKey(keys::F6);
+    testsupport::TypeKeys("\r");
+    std::string exitKey, value;
+    SPSWITCH(kRow, kCol, 4, 0, 0, 0, 0, -1, 4, "", exitKey, value);
+    const std::uint8_t repainted[4] = {platform::MakeAttribute(7, 1), platform::MakeAttribute(14, 4),
+                                       platform::MakeAttribute(11, 1), platform::MakeAttribute(13, 1)};
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_EQ(video.CellAt(0, i).ch, 'a' + i) << displayType;
+      EXPECT_EQ(video.CellAt(0, i).attr, displayType == 7 ? painted[i] : repainted[i])
+          << displayType << " cell " << i;
+    }
+    EXPECT_EQ(video.RowText(kRow).substr(kCol - 1, 4), "    ");
+    EXPECT_EQ(testsupport::KeysLeft(), 0u);
+  }
+  if (shell) {
+    ::setenv("SHELL", previousShell.c_str(), 1);
+  } else {
+    ::unsetenv("SHELL");
+  }
+}
 
 TEST(FieldEditor, SwitchDoesNotTreatF12AsTheLookupKey) {
   testsupport::ResetMachine();

@@ -81,7 +81,8 @@ TEST_F(MemoEditor, WindowShowsTheMemoUnderItsTitle) {
   EditContextMemo();
   EXPECT_NE(screen.find(" Editing Vendor Memo V001 "), std::string::npos);
   EXPECT_NE(screen.find("Call before delivery"), std::string::npos);
-  EXPECT_NE(screen.find("Line   1 of   1"), std::string::npos);
+  // The status line under the text, row 23: the numbers fill the gaps of the fixed text.
+  EXPECT_EQ(screen.substr(22 * 81 + 3, 39), "  Line   1 of   1 (Maximim 50 lines).  ");
 }
 
 TEST_F(MemoEditor, EditAndSaveGivesTheExactBytes) {

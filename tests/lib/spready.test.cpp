@@ -355,6 +355,42 @@ TEST_F(SpreadyTest, TheTestPageShowsTheSettingsAndEveryPrintMode) {
   EXPECT_TRUE(keys->keys.empty());
 }
 
+// The answer column of the test question showed "No" even after a test page was printed.
+TEST_F(SpreadyTest, TheTestQuestionShowsNoOnlyWhenNoTestWasPrinted) {
+  SetForm(1, 5, 1);
+  for (const char* answer : {"Y", "\r"}) {
+    keys->screens.clear();
+    Keys({std::string(k::F9)});
+    Type("E");
+    Keys({"\r", "\r", "\r", answer, "\r", " "});  // the test answered, save, ready
+    Ready();
+    ASSERT_EQ(keys->screens.size(), 8u);
+    // The screen as the save question reads its key.
+    std::string shown = RowOf(keys->screens[6], 20).substr(64, 3);
+    EXPECT_EQ(shown, std::string(answer) == "Y" ? "Y  " : "No ") << answer;
+  }
+  EXPECT_TRUE(keys->keys.empty());
+}
+
+// The set-up window of a monochrome display was drawn in bright white instead of white.
+TEST_F(SpreadyTest, TheSetUpWindowIsWhiteOnBlackOnMonochromeAndRedOnBlackOtherwise) {
+  SetForm(1, 5, 1);
+  for (int displayType : {0, 3}) {
+    Shared().displayType = static_cast<std::int16_t>(displayType);
+    int reads = 0;
+    std::uint8_t corner = 0;
+    keys->onKey = [&](const std::string&) {
+      if (++reads == 3) corner = platform::Video().CellAt(13, 4).attr;  // row 14, column 5
+    };
+    Keys({std::string(k::F9)});
+    Type("E");
+    Keys({"\r", "\r", "\r", "\r", "\r", " "});
+    Ready();
+    EXPECT_EQ(corner, platform::MakeAttribute(displayType == 0 ? 7 : 4, 0)) << displayType;
+  }
+  EXPECT_TRUE(keys->keys.empty());
+}
+
 TEST_F(SpreadyTest, TheFormsSetUpStoresAPrinterPerFormAndEndsOnTheReportPrinter) {
   SetForm(1, 8, 2);
   Type("H");   // Vendor Checks

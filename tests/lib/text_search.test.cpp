@@ -11,6 +11,8 @@
 #include "lib/frame/common_functions.h"
 #include "lib/frame/shared_state.h"
 #include "lib/lookup/text_search_cache.h"
+#include "platform/errors/run_time_error.h"
+#include "platform/files/file_locks.h"
 #include "platform/files/record_files.h"
 #include "platform/keyboard/key_codes.h"
 #include "platform/keyboard/keyboard.h"
@@ -175,6 +177,48 @@ TEST_F(TextSearch, CacheFileIsNamedByTheStationAndKind) {
   EXPECT_EQ(StationCacheDigits("STATION1"), "95");
   Shared().dataDirectory = "DATA";
   EXPECT_EQ(TextSearchCacheName("GL"), "DATA\\TEXTGL95.NEW");
+}
+
+// The keys of a search; at the first poll of the scan, another user of the same cache file
+// tries to lock it.
+class LockTryDuringScan : public ScriptedKeys {
+ public:
+  bool triedDuringScan = false, lockedDuringScan = false;
+  std::optional<std::string> Read(bool wait) override {
+    if (!wait && !triedDuringScan) {
+      triedDuringScan = true;
+      lockedDuringScan = !TryLock();
+    }
+    return ScriptedKeys::Read(wait);
+  }
+  // Whether file 30 got the whole-file lock (released again at once).
+  static bool TryLock() {
+    struct Refusals : platform::ErrorHandler {
+      platform::ErrorAction Handle(int, int) override { return platform::ErrorAction::ResumeNext; }
+    } refusals;
+    bool locked;
+    {
+      platform::ScopedErrorHandler scoped(&refusals);
+      locked = platform::LockFile(30);
+    }
+    if (locked) platform::UnlockFile(30);
+    return locked;
+  }
+};
+
+TEST_F(TextSearch, CacheFileIsLockedWhileTheScanWritesIt) {
+  LookupFixture fixture(kNames);
+  platform::OpenRecordFile(30, TextSearchCacheName("AP"), 36);  // another user's open
+  auto source = std::make_unique<LockTryDuringScan>();
+  for (char c : std::string("SMITH")) source->keys.emplace_back(1, c);
+  source->keys.insert(source->keys.end(), {std::string(keys::F10), "y", "\r"});
+  LockTryDuringScan* keys = source.get();
+  platform::InstallKeySource(std::move(source));
+  EXPECT_EQ(Search(fixture), "A1    ");
+  EXPECT_TRUE(keys->triedDuringScan);
+  EXPECT_TRUE(keys->lockedDuringScan);
+  EXPECT_TRUE(LockTryDuringScan::TryLock());  // released when the search is done
+  platform::CloseFile(30);
 }
 
 TEST_F(TextSearch, HaltedScanIsShownButNeverServedAsComplete) {

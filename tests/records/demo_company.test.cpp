@@ -119,4 +119,10 @@ TEST_F(DemoCompany, TheLargeCompanyStaysInsideTheFileLimitsAndIsDeterministic) {
                std::invalid_argument);
 }
 
+// 32767 entries were accepted: the last one's record, 32768, wrapped to -32768 in its link.
+TEST_F(DemoCompany, TheLargeCompanyRefusesALedgerPastWhatItsPointersName) {
+  EXPECT_THROW(company::CreateLargeCompany(dir.path(), {.vendors = 10, .entries = 32767}),
+               std::invalid_argument);
+}
+
 }  // namespace

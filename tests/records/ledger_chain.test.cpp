@@ -164,3 +164,26 @@ TEST_F(LedgerChain, AFullLedgerRaisesTheOverflowErrorAndWritesNothing) {
   EXPECT_EQ(Record(kVendorLedgerFile, 1), header);
   EXPECT_EQ(Vendor("ACME").ledgerHead, headBefore);
 }
+
+// With 32766 entries the next one would be record 32768: its int16 pointer wrapped to
+// -32768 and the vendor's chain ended in a negative link.
+TEST_F(LedgerChain, LedgerAppendNeverWrapsTheRecordPointer) {
+  Build();
+  OpenPostingFiles(14);
+  auto setCount = [&](std::int16_t count) {
+    std::string header = Record(kVendorLedgerFile, 1);
+    PutInt16(header, 1, count);
+    platform::PutRecord(kVendorLedgerFile, 1, header);
+  };
+  setCount(32765);
+  EXPECT_EQ(Post("100"), 32767);
+  EXPECT_EQ(Vendor("ACME").ledgerHead, 32767);
+  EXPECT_EQ(handler.Count(platform::error_code::kOverflow), 0);
+
+  std::int64_t lengthBefore = platform::FileLength(kVendorLedgerFile);
+  EXPECT_EQ(Post("200"), 0);
+  EXPECT_EQ(handler.Count(platform::error_code::kOverflow), 1);
+  EXPECT_EQ(GetInt16(Record(kVendorLedgerFile, 1), 1), 32766);
+  EXPECT_EQ(platform::FileLength(kVendorLedgerFile), lengthBefore);
+  EXPECT_EQ(Entry(32767).nextEntry, 0);
+}

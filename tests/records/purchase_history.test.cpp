@@ -52,6 +52,30 @@ TEST_F(PurchaseHistory, ACarryOverIntoAYearWithoutYearCodeIsSkipped) {
   EXPECT_DOUBLE_EQ(Year("91", 2).periodPurchases[1], 10.0);
 }
 
+// A full year's file dropped the purchase without a word, and at 32766 records the vendor's
+// new pointer wrapped to -32768.
+TEST_F(PurchaseHistory, AFullYearFileRaisesTheOverflowErrorInsteadOfDroppingThePurchase) {
+  company.FiscalYearsAround("910615").Vendor({.code = "ACME", .name = "A"});
+  Build();
+  OpenVendorFile();
+  platform::OpenRecordFile(20, dir.File("APPURC91.RND"), 116);
+  platform::PutRecord(20, 1, EncodePurchaseHistoryCount(32765));
+  platform::CloseFile(20);
+  VendorRecord v = Vendor("ACME");
+  std::int16_t record = company.VendorRecordOf("ACME");
+  AddToPurchaseHistory(record, v, 14, 10.0, company.YearCodes());
+  EXPECT_EQ(Vendor("ACME").purchaseRecordThisYear, 32767);
+  EXPECT_EQ(handler.Count(platform::error_code::kOverflow), 0);
+
+  VendorRecord other = Vendor("ACME");
+  other.purchaseRecordThisYear = 0;
+  AddToPurchaseHistory(record, other, 14, 10.0, company.YearCodes());
+  EXPECT_EQ(handler.Count(platform::error_code::kOverflow), 1);
+  EXPECT_NE(platform::RunTimeErrorDetail().find("APPURC91"), std::string::npos);
+  EXPECT_EQ(other.purchaseRecordThisYear, 0);
+  EXPECT_EQ(Vendor("ACME").purchaseRecordThisYear, 32767);
+}
+
 TEST_F(PurchaseHistory, SpqpstReadsYearsClosingAndSortedDivisionCodes) {
   company.ClosedThrough("910331")
       .Division("20", "B", "01", "x").Division("10", "A", "01", "x")

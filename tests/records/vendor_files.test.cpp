@@ -63,6 +63,42 @@ TEST_F(VendorFiles, SetUpNeverOverwritesVendorsButRebuildsTheLostIndex) {
   EXPECT_EQ(VendorControlRecord::Decode(Record(kVendorFile, 1)).activeVendors, 3);
 }
 
+// A run that stopped before its merge leaves its vendor in APOVER; when the index was lost
+// too, the rebuild took the vendor from APVEND and the merge then indexed it twice.
+TEST_F(VendorFiles, RebuildOfALostIndexDoesNotLeaveOverflowEntriesToBeMergedTwice) {
+  company.CashVendor().Vendor({.code = "ZED", .name = "Zed"});
+  Build();
+  OpenVendorMaster();
+  std::vector<AddedVendor> added;
+  std::int16_t m = Add("M", added);
+  platform::CloseAllFiles();
+  std::filesystem::remove(dir.File("APINDEX.RND"));
+  OpenVendorMaster();
+  EXPECT_EQ(SetUpVendorFiles(), VendorSetUp::kIndexRebuilt);
+  EXPECT_EQ(IndexKeys(), (std::vector<std::string>{"CASH", "M", "ZED"}));
+  EXPECT_EQ(Record(kVendorOverflowFileNumber, 2), "*@*@*@" + Hex({m, 0}));
+  std::vector<AddedVendor> none;
+  MergeVendorOverflow(none);
+  EXPECT_EQ(IndexKeys(), (std::vector<std::string>{"CASH", "M", "ZED"}));
+  EXPECT_EQ(VendorControlRecord::Decode(Record(kVendorFile, 1)).activeVendors, 3);
+}
+
+// A full vendor file raised the overflow error without saying which file was full.
+TEST_F(VendorFiles, AFullVendorFileRaisesTheOverflowErrorWithItsReason) {
+  company.CashVendor();
+  Build();
+  OpenVendorMaster();
+  VendorControlRecord control = VendorControlRecord::Decode(Record(kVendorFile, 1));
+  control.recordsUsed = 32766;
+  platform::PutRecord(kVendorFile, 1, control.Encode());
+  std::vector<AddedVendor> added;
+  EXPECT_EQ(Add("NEW", added), 0);
+  EXPECT_EQ(handler.Count(platform::error_code::kOverflow), 1);
+  EXPECT_NE(platform::RunTimeErrorDetail().find("APVEND"), std::string::npos);
+  EXPECT_EQ(GetInt16(Record(kVendorOverflowFileNumber, 1), 1), 0);
+  EXPECT_TRUE(added.empty());
+}
+
 TEST_F(VendorFiles, AddedVendorsAreFoundInTheOverflowAndMergedInOrder) {
   company.Vendor({.code = "A", .name = "A"}).CashVendor().Vendor({.code = "Z", .name = "Z"});
   Build();

@@ -57,9 +57,11 @@ class TerminalSmoke : public testing::Test {
     fs::remove_all(dir_);
   }
 
+  // Each start gets a server of its own: a new session on the socket of a server that is
+  // still shutting down after kill-server can find no server.
   std::string Tmux(const std::string& arguments) {
-    return Output("tmux -S " + Quoted((dir_ / "socket").string()) + " -f /dev/null " + arguments +
-                  " 2>&1");
+    std::string socket = (dir_ / ("socket" + std::to_string(starts_))).string();
+    return Output("tmux -S " + Quoted(socket) + " -f /dev/null " + arguments + " 2>&1");
   }
 
   // Starts termprobe; when it ends, the pane's shell records its status and the terminal
@@ -68,6 +70,7 @@ class TerminalSmoke : public testing::Test {
     std::string probe = Quoted(std::string(QUORVANE_PROGRAM_DIR) + "/termprobe") + arguments;
     std::string pane = probe + "; echo $? >" + Quoted((dir_ / "status").string()) +
                        "; stty -a >" + Quoted((dir_ / "stty").string()) + "; sleep 60";
+    ++starts_;
     Tmux("new-session -d -x 80 -y 25 -s probe " + Quoted(pane));
     ASSERT_TRUE(WaitFor([](const std::string& screen) { return screen.find("KEYS:") != std::string::npos; }))
         << Screen();
@@ -110,6 +113,7 @@ class TerminalSmoke : public testing::Test {
   }
 
   fs::path dir_;
+  int starts_ = 0;
 };
 
 TEST_F(TerminalSmoke, ShowsTheBoxAndDecodesTheKeysTmuxSends) {

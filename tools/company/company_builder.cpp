@@ -203,6 +203,9 @@ void CompanyBuilder::LinkEntry(LedgerEntry entry) {
     return NextChainStep(posted, ChainOrder::kInvoiceThenReference, entry.invoiceNumber,
                          entry.referenceNumber);
   };
+  // Entry k is record k + 1; an int16 pointer names no record past 32767.
+  if (entries_.size() >= 32766)
+    throw std::invalid_argument("APBKET holds at most 32766 entries");
   entries_.push_back(entry);
   auto record = static_cast<std::int16_t>(entries_.size() + 1);
   std::int16_t& tail = chainTails_[vi];

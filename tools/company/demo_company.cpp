@@ -155,8 +155,9 @@ void BuildDemoCompany(const std::string& dataDir, const std::string& accountingD
 }
 
 void CreateLargeCompany(const std::string& dataDir, const LargeCompanyOptions& o) {
-  if (o.vendors < 1 || o.vendors > 32766 || o.entries < 0 || o.entries > 32767)
-    throw std::invalid_argument("the vendor files hold 1 to 32766 vendors and 0 to 32767 entries");
+  // Vendor k and ledger entry k are record k + 1, named by int16 pointers: 32766 of each.
+  if (o.vendors < 1 || o.vendors > 32766 || o.entries < 0 || o.entries > 32766)
+    throw std::invalid_argument("the vendor files hold 1 to 32766 vendors and 0 to 32766 entries");
   std::mt19937 rng(o.seed);
   auto below = [&](int n) { return static_cast<int>(rng() % static_cast<std::uint32_t>(n)); };
   CompanyBuilder b(dataDir);

@@ -23,7 +23,7 @@ struct LargeCompanyOptions {
   std::string accountingDate = "910615";
 };
 // Deterministic from the seed; one vendor holds about 8/30 of the entries. Counts beyond the
-// files' int16 limits (32766 vendors, 32767 entries) are refused (std::invalid_argument).
+// files' int16 limits (32766 vendors, 32766 entries) are refused (std::invalid_argument).
 void CreateLargeCompany(const std::string& dataDir, const LargeCompanyOptions& options);
 
 // Today as yymmdd, as the start-up program takes the accounting date.
