@@ -71,10 +71,14 @@ void Type(std::deque<ScriptedKeys::Item>& items, const std::string& text) {
 class TwoUsers : public ::testing::Test {
  protected:
   void SetUp() override {
-    // The frame reads the message block from QVND.EXE beside the running program.
+    // The frame reads the message block from QVND.EXE beside the running program. The tests
+    // of this file run at once in several processes: the copy is renamed into place, so that
+    // none reads a QVND.EXE that another is still writing.
     fs::path here = fs::read_symlink("/proc/self/exe").parent_path();
-    fs::copy_file(fs::path(QUORVANE_PROGRAM_DIR) / "QVND.EXE", here / "QVND.EXE",
+    fs::path copy = here / ("QVND.EXE." + std::to_string(getpid()));
+    fs::copy_file(fs::path(QUORVANE_PROGRAM_DIR) / "QVND.EXE", copy,
                   fs::copy_options::overwrite_existing);
+    fs::rename(copy, here / "QVND.EXE");
     testsupport::ResetMachine();
     ProgramErrorHandler() = RunTimeErrorHandler{};
     Links().receiveTransfer = [] { return true; };
