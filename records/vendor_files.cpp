@@ -64,6 +64,14 @@ VendorLocation SearchIndexFiles(const std::string& key) {
   return at;
 }
 
+// True when the entry at the location still holds the code and its live record.
+bool EntryHolds(const VendorLocation& at, const std::string& code) {
+  int file = at.inSortedIndex ? kIndex : kOverflow;
+  if (at.entry < 1 || at.entry > Count(file)) return false;
+  VendorIndexEntry e = ReadEntry(file, at.entry);
+  return e.indexKey == code && e.recordPointer == at.record;
+}
+
 void LockIndexFiles() {
   platform::LockFile(kIndex);
   platform::LockFile(kOverflow);
@@ -265,9 +273,13 @@ std::int16_t AddVendor(const VendorRecord& fields, std::vector<AddedVendor>& add
   return record;
 }
 
-void SaveVendorRecord(std::int16_t record, const VendorRecord& fields, bool isNew) {
+bool SaveVendorRecord(std::int16_t record, const VendorRecord& fields, bool isNew) {
   platform::LockRecords(kVendors, record, record);
   VendorRecord v = isNew ? VendorRecord{} : ReadVendor(record);
+  if (!isNew && v.vendorCode != LeftJustify(fields.vendorCode, 6)) {
+    platform::UnlockRecords(kVendors, record, record);
+    return false;
+  }
   v.vendorCode = LeftJustify(fields.vendorCode, 6);
   v.vendorName = fields.vendorName;
   v.addressLine1 = fields.addressLine1;
@@ -293,6 +305,7 @@ void SaveVendorRecord(std::int16_t record, const VendorRecord& fields, bool isNe
   }
   platform::PutRecord(kVendors, record, v.Encode());
   platform::UnlockRecords(kVendors, record, record);
+  return true;
 }
 
 double SumVendorLedger(std::int16_t record) {
@@ -304,7 +317,6 @@ double SumVendorLedger(std::int16_t record) {
 
 bool DeleteVendor(bool inSortedIndex, std::int16_t entry, std::int16_t record,
                   std::vector<AddedVendor>& addedVendors) {
-  int file = inSortedIndex ? kIndex : kOverflow;
   platform::LockRecords(kVendors, record, record);
   VendorRecord v = ReadVendor(record);
   if (v.IsDeleted() || RoundAmount(SumVendorLedger(record), 2) != 0) {
@@ -312,19 +324,29 @@ bool DeleteVendor(bool inSortedIndex, std::int16_t entry, std::int16_t record,
     return false;
   }
   std::string code = v.vendorCode;
+  // Another user's merge may have moved the entry from APOVER into APINDEX since it was
+  // found: the entry is looked for again unless it still holds the vendor.
+  LockIndexFiles();
+  VendorLocation at{true, inSortedIndex, entry, record};
+  if (!EntryHolds(at, code)) at = SearchIndexFiles(code);
+  if (!at.found || at.record != record) {
+    UnlockIndexFiles();
+    platform::UnlockRecords(kVendors, record, record);
+    return false;
+  }
   v.vendorCode = kDeletedVendorCode;
   platform::PutRecord(kVendors, record, v.Encode());
-  platform::UnlockRecords(kVendors, record, record);
 
-  platform::LockRecords(file, entry + 1, entry + 1);
-  VendorIndexEntry e = ReadEntry(file, entry);
-  if (inSortedIndex)
+  int file = at.inSortedIndex ? kIndex : kOverflow;
+  VendorIndexEntry e = ReadEntry(file, at.entry);
+  if (at.inSortedIndex)
     e.recordPointer = static_cast<std::int16_t>(-std::abs(e.recordPointer));
   else
     e.indexKey = kDeletedVendorCode;
-  WriteEntry(file, entry, e);
-  platform::UnlockRecords(file, entry + 1, entry + 1);
-  if (!inSortedIndex)
+  WriteEntry(file, at.entry, e);
+  UnlockIndexFiles();
+  platform::UnlockRecords(kVendors, record, record);
+  if (!at.inSortedIndex)
     for (AddedVendor& added : addedVendors)
       if (added.code == code) added.code = kDeletedVendorCode;
 

@@ -3,7 +3,7 @@
 // APVEND (file 4). Other programs only read these files.
 //
 // Locks, always taken in this order so that two users cannot wait on each other: record 1 of
-// APVEND, then APINDEX whole, then APOVER whole. The merge works through a side file
+// APVEND (or the deleted vendor's record), then APINDEX whole, then APOVER whole. The merge works through a side file
 // (APMERGE) that is complete and on the disk before APINDEX is touched; a side file left by a
 // run that stopped is finished by FinishVendorMerge at the next start of QVND.
 //
@@ -47,12 +47,15 @@ VendorLocation FindVendor(const std::string& code);
 std::int16_t AddVendor(const VendorRecord& fields, std::vector<AddedVendor>& addedVendors);
 
 // Writes the edited fields of one vendor; an existing vendor is read again under the lock
-// and keeps its balance and pointers, a new one gets them 0.
-void SaveVendorRecord(std::int16_t record, const VendorRecord& fields, bool isNew);
+// and keeps its balance and pointers, a new one gets them 0. Refused (false) when the record
+// no longer holds the vendor's code (another user deleted the vendor meanwhile).
+bool SaveVendorRecord(std::int16_t record, const VendorRecord& fields, bool isNew);
 
 // Marks the vendor deleted after the checks of QVND. Under the vendor record's lock the
 // record is read again and its ledger summed again: a vendor that another user deleted or
-// posted to meanwhile (sum rounded to 2 places not 0) is refused (false).
+// posted to meanwhile (sum rounded to 2 places not 0) is refused (false). The entry given is
+// checked under the index locks; when another user's merge has moved it since, the vendor's
+// entry is found again.
 bool DeleteVendor(bool inSortedIndex, std::int16_t entry, std::int16_t record,
                   std::vector<AddedVendor>& addedVendors);
 

@@ -154,6 +154,46 @@ TEST_F(VendorFiles, DeleteIsRefusedWhenTheLedgerNoLongerSumsToZero) {
   EXPECT_TRUE(FindVendor("ACME").found);
 }
 
+TEST_F(VendorFiles, SavingAVendorThatAnotherUserDeletedIsRefused) {
+  company.CashVendor().Vendor({.code = "ACME", .name = "Acme"});
+  Build();
+  OpenVendorMaster();
+  std::vector<AddedVendor> added;
+  VendorLocation at = FindVendor("ACME");
+  VendorRecord edited = VendorRecord::Decode(Record(kVendorFile, at.record));
+  edited.vendorName = "Acme renamed";
+  ASSERT_TRUE(DeleteVendor(at.inSortedIndex, at.entry, at.record, added));
+  std::string deleted = Record(kVendorFile, at.record);
+  EXPECT_FALSE(SaveVendorRecord(at.record, edited, false));
+  EXPECT_EQ(Record(kVendorFile, at.record), deleted);  // still marked deleted
+  EXPECT_FALSE(FindVendor("ACME").found);
+}
+
+// The vendor was found in the overflow; before it is deleted, another user's run merges the
+// overflow and adds a vendor of its own, which takes the old overflow entry.
+TEST_F(VendorFiles, DeleteAfterAnotherUsersMergeMarksTheEntryWhereTheVendorNowLies) {
+  company.CashVendor().Vendor({.code = "ACME", .name = "Acme"});
+  Build();
+  OpenVendorMaster();
+  std::vector<AddedVendor> mine, theirs;
+  std::int16_t record = Add("NEWA", mine);
+  VendorLocation at = FindVendor("NEWA");
+  ASSERT_FALSE(at.inSortedIndex);
+  MergeVendorOverflow(theirs);
+  std::int16_t other = Add("OTHER", theirs);
+  ASSERT_EQ(FindVendor("OTHER").entry, at.entry);
+
+  EXPECT_TRUE(DeleteVendor(at.inSortedIndex, at.entry, at.record, mine));
+  EXPECT_FALSE(FindVendor("NEWA").found);
+  VendorLocation kept = FindVendor("OTHER");
+  EXPECT_TRUE(kept.found);
+  EXPECT_EQ(kept.record, other);
+  EXPECT_EQ(VendorRecord::Decode(Record(kVendorFile, record)).vendorCode, "*@*@*@");
+  MergeVendorOverflow(theirs);
+  EXPECT_EQ(IndexKeys(), (std::vector<std::string>{"ACME", "CASH", "OTHER"}));
+  EXPECT_EQ(VendorControlRecord::Decode(Record(kVendorFile, 1)).activeVendors, 3);
+}
+
 TEST_F(VendorFiles, TwoUsersAddingTheSameCodeOneIsRefused) {
   company.CashVendor();
   Build();

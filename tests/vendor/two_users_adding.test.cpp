@@ -2,7 +2,8 @@
 // with the transfer replaced; at the moment that user confirms the new vendor's entries, the
 // second user, a real QVND run through quorun, adds the same code (and either ends its run,
 // merging the overflow, or is still working). The second save wins; the first user is told
-// and nothing of the files is lost or doubled.
+// and nothing of the files is lost or doubled. Likewise a vendor that the second user deletes
+// while the first one edits it is not brought back by the first user's save.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -67,13 +68,17 @@ void Type(std::deque<ScriptedKeys::Item>& items, const std::string& text) {
 
 [[noreturn]] void ThrowExhausted() { throw testsupport::KeysExhaustedError(); }
 
-class TwoUsersAdding : public ::testing::TestWithParam<bool> {
+class TwoUsers : public ::testing::Test {
  protected:
   void SetUp() override {
-    // The frame reads the message block from QVND.EXE beside the running program.
+    // The frame reads the message block from QVND.EXE beside the running program. The tests
+    // of this file run at once in several processes: the copy is renamed into place, so that
+    // none reads a QVND.EXE that another is still writing.
     fs::path here = fs::read_symlink("/proc/self/exe").parent_path();
-    fs::copy_file(fs::path(QUORVANE_PROGRAM_DIR) / "QVND.EXE", here / "QVND.EXE",
+    fs::path copy = here / ("QVND.EXE." + std::to_string(getpid()));
+    fs::copy_file(fs::path(QUORVANE_PROGRAM_DIR) / "QVND.EXE", copy,
                   fs::copy_options::overwrite_existing);
+    fs::rename(copy, here / "QVND.EXE");
     testsupport::ResetMachine();
     ProgramErrorHandler() = RunTimeErrorHandler{};
     Links().receiveTransfer = [] { return true; };
@@ -96,6 +101,8 @@ class TwoUsersAdding : public ::testing::TestWithParam<bool> {
 
   qvndtest::QvndRun second_{"two-users"};
 };
+
+class TwoUsersAdding : public TwoUsers, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(TwoUsersAdding, OneIsRefusedAndNothingIsLost) {
   const bool secondRunEnded = GetParam();
@@ -136,5 +143,32 @@ TEST_P(TwoUsersAdding, OneIsRefusedAndNothingIsLost) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SecondRunEndedOrNot, TwoUsersAdding, ::testing::Bool());
+
+// The first user updates ACME; as that user confirms the entries, the second user deletes
+// ACME. The save is refused and the vendor stays deleted.
+TEST_F(TwoUsers, UpdatingAVendorThatTheOtherUserDeletedIsRefused) {
+  std::string refusal;
+  std::deque<ScriptedKeys::Item> keys;
+  Type(keys, "ACME\r\rRenamed by the first user\r");
+  keys.push_back(std::string(Shared().keyF10));
+  keys.push_back([&] { ASSERT_EQ(second_.Run("ACME{Enter}2Y{Enter}"), 0); });
+  Type(keys, "Y");
+  keys.push_back([&] { refusal = platform::Video().RowText(24); });
+  Type(keys, " \r");
+  platform::InstallKeySource(std::make_unique<ScriptedKeys>(std::move(keys)));
+  platform::SetKeysExhaustedHook(&ThrowExhausted);
+
+  try {
+    ProgramFrame frame("QVND", {"MESS"});
+    qvnd::VendorMaintenance(frame).RunVendorMaintenance();
+  } catch (const Transferred& to) {
+    EXPECT_EQ(to.target, "MENU");
+  }
+  EXPECT_NE(refusal.find("This vendor has just been changed by another user."), std::string::npos)
+      << refusal;
+  EXPECT_EQ(second_.RecordOf("ACME  "), 0);
+  EXPECT_EQ(second_.Record("APVEND", 3, 280).substr(0, 36), "*@*@*@Acme" + std::string(26, ' '));
+  EXPECT_EQ(records::GetInt16(second_.Record("APVEND", 1, 280), 3), 1);  // CASH alone
+}
 
 }  // namespace

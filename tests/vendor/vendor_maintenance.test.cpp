@@ -189,3 +189,23 @@ TEST(VendorMaintenance, LevelsBelowFiveAreRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(VendorMaintenance, NewVendorLeftWithoutSavingIsClearedFromTheForm) {
+  QvndRun run("abandoned");
+  ASSERT_EQ(run.Run("NEWX{Enter}YSome name{Enter}{snap editing}{F10}NN{snap after}"), 0);
+  EXPECT_TRUE(Shows(Row(run.Snap("editing"), 3), "\u2502 Some name"));
+  std::string after = run.Snap("after");
+  EXPECT_TRUE(Shows(Row(after, 24), "Enter vendor code:"));
+  for (int row = 3; row <= 18; ++row) {
+    // The value area: from the divider to the right edge of the box.
+    std::string line = Row(after, row);
+    std::size_t from = line.find("\u2502") + 3, to = line.rfind("\u2551");
+    EXPECT_EQ(line.substr(from, to - from).find_first_not_of(' '), std::string::npos) << line;
+  }
+  EXPECT_EQ(run.Count("APOVER"), 0);
+  EXPECT_EQ(run.RecordOf("NEWX  "), 0);
+}
+
+}  // namespace

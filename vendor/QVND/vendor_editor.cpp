@@ -83,7 +83,10 @@ void VendorMaintenance::SaveVendor(bool isNew, const FormValues& working) {
     }
     return;
   }
-  records::SaveVendorRecord(vendorRecord_, fields, false);
+  if (!records::SaveVendorRecord(vendorRecord_, fields, false)) {
+    platform::Beep();
+    SPSPACE(Message(mess::kChangedByAnotherUser), 24, Shared().promptColor);
+  }
 }
 
 }  // namespace qvnd

@@ -115,7 +115,10 @@ void VendorMaintenance::OfferToAddVendor() {
   std::int16_t col = 0;
   std::string answer;
   SPYESNO(Message(mess::kNotOnFileAddIt), 24, col, 1, answer, Shared().promptColor);
-  if (answer == "Y") StartNewVendor();
+  if (answer != "Y") return;
+  StartNewVendor();
+  // A new vendor left without saving must not stay on the form as if it were on file.
+  ClearVendorValues();
 }
 
 // A run merges whenever the overflow holds entries, also those that a run stopped before
