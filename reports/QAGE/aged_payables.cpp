@@ -243,8 +243,11 @@ void AgedPayables::AskBasis() {
 void AgedPayables::AskAging(int question) {
   int row = Row(question);
   if (question == 11 && options_.agingBasis == "D") {
-    // The due-date basis has no third limit: the key that ended question 10 decides.
+    // The due-date basis has no third limit: the key that ended question 10 decides. End
+    // (which leads here from any question) would lead here again for ever: it stands for
+    // the last question asked, question 10.
     PrintAt(row, 5, std::string(70, ' '));
+    if (state_.exitKey == Shared().keyEnd) state_.exitKey = Shared().keyUp;
     return;
   }
   static const char* const kStart[] = {"30", "60", "90"};

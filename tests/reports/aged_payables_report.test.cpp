@@ -39,4 +39,23 @@ TEST(AgedPayablesReport, FourHeadingVariantsToTheScreenFile) {
   }
 }
 
+// Regression: with the due-date basis question 11 is not asked and passes on the key that
+// ended the question before; End from any question led to it again and again, for ever.
+TEST(AgedPayablesReport, EndWithTheDueDateBasisStopsAtTheSecondAging) {
+  ReportScenario run("qage-end-due");
+  run.editState = TwoDivisions;
+  testcompanies::BuildAgingCompany(run.DataDir());
+  // Questions 1 to 7, "D" at question 8 (a one-character field ends with it), End at 9.
+  ASSERT_EQ(run.Run("QAGE", "{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}D{End}{snap end}"
+                            "{Enter}{snap confirm}Y"),
+            0);
+  EXPECT_NE(run.Snap("end").find("Enter number of days for second aging? 60"), std::string::npos)
+      << run.Snap("end");
+  EXPECT_NE(run.Snap("confirm").find("Are the above correct"), std::string::npos)
+      << run.Snap("confirm");
+  std::string report = run.ScreenReport();
+  EXPECT_EQ(report, Golden("QAGE-days-due.rep", report));
+  EXPECT_EQ(run.Transfers(), "QAGE REPO QAGE\n");
+}
+
 }  // namespace
