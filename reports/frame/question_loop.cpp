@@ -93,4 +93,8 @@ void ClearHint() {
   PrintAt(24, 1, std::string(79, ' '));
 }
 
-void ShowRefusal(const std::string& message) { SPSPACE(message, 24, Shared().promptColor); }
+// The question's hint is blanked first: the message is shorter and would leave its ends.
+void ShowRefusal(const std::string& message) {
+  ClearHint();
+  SPSPACE(message, 24, Shared().promptColor);
+}

@@ -32,5 +32,5 @@ void ShowQuestionAnswer(int row, const std::string& answer);
 // A hint centred on row 24; ClearHint blanks row 24 (79 blanks).
 void ShowHint(const std::string& hint);
 void ClearHint();
-// The message with the continue prompt on row 24 in promptColor.
+// The message with the continue prompt on row 24 in promptColor, in place of the hint.
 void ShowRefusal(const std::string& message);

@@ -58,4 +58,38 @@ TEST(AgedPayablesReport, EndWithTheDueDateBasisStopsAtTheSecondAging) {
   EXPECT_EQ(run.Transfers(), "QAGE REPO QAGE\n");
 }
 
+std::string Row24(const std::string& screen) {
+  std::size_t at = 0;
+  for (int row = 1; row < 24; ++row) at = screen.find('\n', at) + 1;
+  return screen.substr(at, screen.find('\n', at) - at);
+}
+
+// A second aging equal to or below the first, and a third equal to the second, are refused
+// with their messages on row 24 in place of the hint (regression: the ends of the longer
+// hint stayed on the row around the message).
+TEST(AgedPayablesReport, AgingLimitsAtOrBelowTheOneBeforeAreRefused) {
+  ReportScenario run("qage-limits");
+  run.editState = TwoDivisions;
+  testcompanies::BuildAgingCompany(run.DataDir());
+  ASSERT_EQ(run.Run("QAGE", "{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}"
+                            "{BS}{BS}30{Enter}{snap similar} {BS}{BS}25{Enter}{snap prior} {Enter}"
+                            "{BS}{BS}60{Enter}{snap third} {Esc}"),
+            0);
+  const struct {
+    const char* snap;
+    const char* text;
+  } refusals[] = {{"similar", "This is similar to the first aging."},
+                  {"prior", "This is prior to the first aging."},
+                  {"third", "This is similar to the second aging."}};
+  for (const auto& r : refusals) {
+    std::string row = Row24(run.Snap(r.snap));
+    std::size_t first = row.find_first_not_of(' ');
+    ASSERT_NE(first, std::string::npos) << r.snap;
+    EXPECT_EQ(row.substr(first, row.find_last_not_of(' ') + 1 - first),
+              std::string(r.text) + " Press <space> to continue.")
+        << r.snap;
+  }
+  EXPECT_EQ(run.Transfers(), "QAGE MENU QAGE\n");
+}
+
 }  // namespace
