@@ -1,6 +1,7 @@
 // Page breaks at a small page length on a printer (LPT1): every page of QAGE and QLST is
 // exactly pageLength lines and starts with its page head; Esc at the first look at the
-// keyboard prints the cancel line and the report still ends in REPO.
+// keyboard prints the cancel line and the report still ends in REPO; Esc after a vendor
+// line still prints the totals of what was printed.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -94,6 +95,25 @@ TEST(ReportCancel, EscAtTheFirstLookPrintsTheCancelLineAndEndsInTheReportViewer)
   ASSERT_EQ(lines.size(), 9u) << listing.ScreenReport();
   EXPECT_EQ(lines[8], std::string(51, ' ') + "- Report Printing Cancelled -");
   EXPECT_EQ(listing.Transfers(), "QLST REPO QLST\n");
+}
+
+// Esc after the first vendor line: the cancel line, then the end part for what was printed.
+TEST(ReportCancel, EscAfterAVendorLineStillPrintsTheTotalsOfWhatWasPrinted) {
+  ReportScenario run("cancel-qage-mid");
+  testcompanies::BuildAgingCompany(run.DataDir());
+  // The first two looks (before the step to ACME and before its line) see other keys.
+  ASSERT_EQ(run.Run("QAGE", "{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}"
+                            "Y{poll}x{poll}x{poll}{Esc}"),
+            0);
+  std::vector<std::string> lines = Lines(run.ScreenReport());
+  ASSERT_EQ(lines.size(), 15u) << run.ScreenReport();
+  EXPECT_EQ(lines[10].substr(0, 4), "ACME");
+  EXPECT_EQ(lines[11], std::string(51, ' ') + "- Report Printing Cancelled -");
+  EXPECT_EQ(lines[12], std::string(132, '-'));
+  EXPECT_EQ(lines[13].substr(0, 13), "       Totals");
+  EXPECT_EQ(lines[13].substr(117), "    1,534.56");
+  EXPECT_EQ(lines[14].substr(0, 21), "       Percent Totals");
+  EXPECT_EQ(run.Transfers(), "QAGE REPO QAGE\n");
 }
 
 }  // namespace
