@@ -6,9 +6,15 @@
 //                       'P' screen   polls for a key (InKey, the "Esc halts" checks)
 //                       'T' text     "from\tto\tcallerProgram" before a transfer
 //                       'S' screen   the last screen, as the program ends
-//   quorun -> program   'K' key      the key code (one character, or NUL + scan code)
+//   quorun -> program   'K' flag key the key code (one character, or NUL + scan code),
+//                                    behind a flag byte: '1' when the script's next key is
+//                                    one for a poll, '0' when a poll would find none
 //                       'N'          no key for this poll
 //                       'E'          the script is done: the run ends (exit 0)
+//
+// A program polls thousands of times in a report; it asks the harness only while the flag
+// of the last key says a poll key may be next (and once after each start), so that those
+// polls cost no round trip.
 //
 // A screen is the 80 x 25 cells (character, attribute) row by row, then the cursor row and
 // column, one byte each.

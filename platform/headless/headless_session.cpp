@@ -18,14 +18,21 @@ int harness = -1;
 class HarnessKeys : public KeySource {
  public:
   std::optional<std::string> Read(bool wait) override {
+    if (!wait && !pollKeyMayBeNext_) return std::nullopt;
     char type = 0;
     std::string payload;
     if (!SendMessage(harness, wait ? kWaitKey : kPollKey, EncodeScreen(Video())) ||
         !ReceiveMessage(harness, type, payload)) {
       LoseHarness();
     }
-    if (type == kKey) return payload;
-    if (type == kNoKey && !wait) return std::nullopt;
+    if (type == kKey && !payload.empty()) {
+      pollKeyMayBeNext_ = payload[0] == '1';
+      return payload.substr(1);
+    }
+    if (type == kNoKey && !wait) {
+      pollKeyMayBeNext_ = false;
+      return std::nullopt;
+    }
     KeysExhausted();
   }
 
@@ -35,6 +42,9 @@ class HarnessKeys : public KeySource {
     harness = -1;
     KeysExhausted();
   }
+
+  // Unknown at start: the first poll asks.
+  bool pollKeyMayBeNext_ = true;
 };
 
 void SendLastScreen() {

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <string>
 
 #include "platform/errors/run_time_error.h"
 #include "platform/ports/port_sink.h"
@@ -11,29 +12,50 @@
 namespace platform {
 namespace {
 
+// Bytes are gathered and written in large pieces: a report prints thousands of short
+// pieces, and one system call each would cost more than the report's own work.
 class FileSink : public PortSink {
  public:
   explicit FileSink(int fd) : fd_(fd) {}
   ~FileSink() override {
-    if (fd_ >= 0) ::close(fd_);
+    if (fd_ >= 0) {
+      WritePending();
+      ::close(fd_);
+    }
   }
   int Write(std::string_view bytes, std::size_t& written) override {
-    while (written < bytes.size()) {
-      ssize_t n = ::write(fd_, bytes.data() + written, bytes.size() - written);
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) return error_code::kDeviceFault;
-      written += static_cast<std::size_t>(n);
-    }
-    return 0;
+    pending_.append(bytes.substr(written));
+    written = bytes.size();
+    return pending_.size() >= kPieceSize ? WritePending() : 0;
   }
   int Close() override {
+    if (int code = WritePending()) return code;
     int fd = fd_;
     fd_ = -1;
     return fd >= 0 && ::close(fd) != 0 ? error_code::kDeviceFault : 0;
   }
 
  private:
+  static constexpr std::size_t kPieceSize = 64 * 1024;
+
+  // What could not be written stays pending, so that a retry goes on where it stopped.
+  int WritePending() {
+    std::size_t done = 0;
+    while (done < pending_.size()) {
+      ssize_t n = ::write(fd_, pending_.data() + done, pending_.size() - done);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) {
+        pending_.erase(0, done);
+        return error_code::kDeviceFault;
+      }
+      done += static_cast<std::size_t>(n);
+    }
+    pending_.clear();
+    return 0;
+  }
+
   int fd_;
+  std::string pending_;
 };
 
 }  // namespace

@@ -223,7 +223,7 @@ class Run {
         case hl::kPollKey: {
           hl::DecodeScreen(payload, screen_);
           auto key = type == hl::kWaitKey ? NextKey() : NextPolledKey();
-          bool sent = key ? hl::SendMessage(fd, hl::kKey, *key)
+          bool sent = key ? hl::SendMessage(fd, hl::kKey, (PollKeyNext() ? "1" : "0") + *key)
                           : hl::SendMessage(fd, type == hl::kWaitKey ? hl::kEnd : hl::kNoKey, "");
           if (!sent) return Reap(child);
           break;
@@ -284,11 +284,16 @@ class Run {
     }
   }
 
-  // A poll takes a key only when the script marks it with {poll}.
-  std::optional<std::string> NextPolledKey() {
+  // Whether the script's next key (snaps aside) is marked for a poll.
+  bool PollKeyNext() const {
     std::size_t at = next_;
     while (at < script_.size() && script_[at].kind == ScriptItem::Kind::Snap) ++at;
-    if (at >= script_.size() || script_[at].kind != ScriptItem::Kind::Poll) return std::nullopt;
+    return at < script_.size() && script_[at].kind == ScriptItem::Kind::Poll;
+  }
+
+  // A poll takes a key only when the script marks it with {poll}.
+  std::optional<std::string> NextPolledKey() {
+    if (!PollKeyNext()) return std::nullopt;
     TakeSnaps();
     ++next_;  // the {poll} mark
     return NextKey();
