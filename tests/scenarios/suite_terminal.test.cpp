@@ -13,58 +13,36 @@
 #include <thread>
 
 #include "tests/support/program_dir.h"
+#include "tests/support/tmux_terminal.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string Quoted(const std::string& text) {
-  std::string quoted = "'";
-  for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return quoted + "'";
-}
-
-std::string Output(const std::string& command) {
-  std::string text;
-  if (FILE* pipe = popen(command.c_str(), "r")) {
-    char chunk[4096];
-    std::size_t got;
-    while ((got = fread(chunk, 1, sizeof chunk, pipe)) > 0) text.append(chunk, got);
-    pclose(pipe);
-  }
-  return text;
-}
+using testsupport::ShellQuoted;
 
 class SuiteInTerminal : public testing::Test {
  protected:
   void SetUp() override {
-    if (std::system("command -v tmux >/dev/null 2>&1") != 0) GTEST_SKIP() << "tmux is not installed";
+    if (!testsupport::TmuxAvailable()) GTEST_SKIP() << "tmux is not installed";
     dir_ = testsupport::Scratch("suite-terminal");
   }
   void TearDown() override {
     if (!dir_.empty()) Tmux("kill-server");
   }
 
-  std::string Tmux(const std::string& arguments) {
-    return Output("tmux -S " + Quoted((dir_ / "socket").string()) + " -f /dev/null " + arguments +
-                  " 2>&1");
-  }
+  std::string Tmux(const std::string& arguments) { return testsupport::Tmux(dir_ / "socket", arguments); }
   std::string Screen() { return Tmux("capture-pane -p -t suite"); }
 
   void StartSuite(const fs::path& config) {
-    std::string suite = "QUORVANE_CONFIG=" + Quoted(config.string()) + " TERM=xterm-256color " +
-                        Quoted(std::string(QUORVANE_PROGRAM_DIR) + "/QUORVANE.EXE");
-    std::string pane = suite + "; echo $? >" + Quoted((dir_ / "status").string()) + "; sleep 60";
-    Tmux("new-session -d -x 80 -y 25 -s suite " + Quoted(pane));
+    std::string suite = "QUORVANE_CONFIG=" + ShellQuoted(config.string()) + " TERM=xterm-256color " +
+                        ShellQuoted(std::string(QUORVANE_PROGRAM_DIR) + "/QUORVANE.EXE");
+    std::string pane = suite + "; echo $? >" + ShellQuoted((dir_ / "status").string()) + "; sleep 60";
+    Tmux("new-session -d -x 80 -y 25 -s suite " + ShellQuoted(pane));
   }
 
   bool WaitFor(const std::string& text) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (std::chrono::steady_clock::now() < deadline) {
-      if (Screen().find(text) != std::string::npos) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return false;
+    return testsupport::WaitUntil([&] { return Screen().find(text) != std::string::npos; });
   }
 
   fs::path dir_;

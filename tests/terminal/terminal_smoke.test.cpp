@@ -16,26 +16,13 @@
 #include <string>
 #include <thread>
 
+#include "tests/support/tmux_terminal.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string Quoted(const std::string& text) {
-  std::string quoted = "'";
-  for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return quoted + "'";
-}
-
-std::string Output(const std::string& command) {
-  std::string text;
-  if (FILE* pipe = popen(command.c_str(), "r")) {
-    char chunk[4096];
-    std::size_t got;
-    while ((got = fread(chunk, 1, sizeof chunk, pipe)) > 0) text.append(chunk, got);
-    pclose(pipe);
-  }
-  return text;
-}
+using testsupport::ShellQuoted;
 
 std::string ReadFile(const fs::path& path) {
   std::ifstream in(path);
@@ -47,7 +34,7 @@ std::string ReadFile(const fs::path& path) {
 class TerminalSmoke : public testing::Test {
  protected:
   void SetUp() override {
-    if (std::system("command -v tmux >/dev/null 2>&1") != 0) GTEST_SKIP() << "tmux is not installed";
+    if (!testsupport::TmuxAvailable()) GTEST_SKIP() << "tmux is not installed";
     dir_ = fs::temp_directory_path() / ("terminal-smoke-" + std::to_string(getpid()));
     fs::create_directories(dir_);
   }
@@ -60,18 +47,17 @@ class TerminalSmoke : public testing::Test {
   // Each start gets a server of its own: a new session on the socket of a server that is
   // still shutting down after kill-server can find no server.
   std::string Tmux(const std::string& arguments) {
-    std::string socket = (dir_ / ("socket" + std::to_string(starts_))).string();
-    return Output("tmux -S " + Quoted(socket) + " -f /dev/null " + arguments + " 2>&1");
+    return testsupport::Tmux(dir_ / ("socket" + std::to_string(starts_)), arguments);
   }
 
   // Starts termprobe; when it ends, the pane's shell records its status and the terminal
   // modes it was left in.
   void StartProbe(const std::string& arguments = "") {
-    std::string probe = Quoted(std::string(QUORVANE_PROGRAM_DIR) + "/termprobe") + arguments;
-    std::string pane = probe + "; echo $? >" + Quoted((dir_ / "status").string()) +
-                       "; stty -a >" + Quoted((dir_ / "stty").string()) + "; sleep 60";
+    std::string probe = ShellQuoted(std::string(QUORVANE_PROGRAM_DIR) + "/termprobe") + arguments;
+    std::string pane = probe + "; echo $? >" + ShellQuoted((dir_ / "status").string()) +
+                       "; stty -a >" + ShellQuoted((dir_ / "stty").string()) + "; sleep 60";
     ++starts_;
-    Tmux("new-session -d -x 80 -y 25 -s probe " + Quoted(pane));
+    Tmux("new-session -d -x 80 -y 25 -s probe " + ShellQuoted(pane));
     ASSERT_TRUE(WaitFor([](const std::string& screen) { return screen.find("KEYS:") != std::string::npos; }))
         << Screen();
   }
@@ -89,12 +75,7 @@ class TerminalSmoke : public testing::Test {
   }
 
   bool WaitFor(const std::function<bool(const std::string&)>& ready, bool keyLine = false) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (std::chrono::steady_clock::now() < deadline) {
-      if (ready(keyLine ? KeyLine() : Screen())) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return false;
+    return testsupport::WaitUntil([&] { return ready(keyLine ? KeyLine() : Screen()); });
   }
   bool WaitForKeys(const std::string& text) {
     return WaitFor([&](const std::string& line) { return line.find(text) != std::string::npos; }, true);

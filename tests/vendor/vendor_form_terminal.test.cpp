@@ -14,57 +14,35 @@
 #include <thread>
 
 #include "tests/support/program_dir.h"
+#include "tests/support/tmux_terminal.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string Quoted(const std::string& text) {
-  std::string quoted = "'";
-  for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return quoted + "'";
-}
-
-std::string Output(const std::string& command) {
-  std::string text;
-  if (FILE* pipe = popen(command.c_str(), "r")) {
-    char chunk[4096];
-    std::size_t got;
-    while ((got = fread(chunk, 1, sizeof chunk, pipe)) > 0) text.append(chunk, got);
-    pclose(pipe);
-  }
-  return text;
-}
+using testsupport::ShellQuoted;
 
 class VendorFormInTerminal : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (std::system("command -v tmux >/dev/null 2>&1") != 0) GTEST_SKIP() << "tmux is not installed";
+    if (!testsupport::TmuxAvailable()) GTEST_SKIP() << "tmux is not installed";
     dir_ = testsupport::Scratch("qvnd-tmux");
-    std::string suite = Quoted((fs::path(QUORVANE_PROGRAM_DIR) / "QUORVANE.EXE").string());
-    std::string config = Quoted((dir_ / "home" / "quorvane.cfg").string());
+    std::string suite = ShellQuoted((fs::path(QUORVANE_PROGRAM_DIR) / "QUORVANE.EXE").string());
+    std::string config = ShellQuoted((dir_ / "home" / "quorvane.cfg").string());
     std::string pane = "QUORVANE_CONFIG=" + config + " " + suite + "; echo $? >" +
-                       Quoted((dir_ / "status").string()) + "; sleep 60";
-    Tmux("new-session -d -x 80 -y 25 -s qvnd " + Quoted(pane));
+                       ShellQuoted((dir_ / "status").string()) + "; sleep 60";
+    Tmux("new-session -d -x 80 -y 25 -s qvnd " + ShellQuoted(pane));
   }
   void TearDown() override {
     if (!dir_.empty()) Tmux("kill-server");
   }
 
-  std::string Tmux(const std::string& arguments) {
-    return Output("tmux -S " + Quoted((dir_ / "socket").string()) + " -f /dev/null " + arguments +
-                  " 2>&1");
-  }
+  std::string Tmux(const std::string& arguments) { return testsupport::Tmux(dir_ / "socket", arguments); }
   std::string Screen(const std::string& options = "") {
     return Tmux("capture-pane -p " + options + " -t qvnd");
   }
   bool WaitFor(const std::string& text) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (std::chrono::steady_clock::now() < deadline) {
-      if (Screen().find(text) != std::string::npos) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return false;
+    return testsupport::WaitUntil([&] { return Screen().find(text) != std::string::npos; });
   }
   void Keys(const std::string& keys) { Tmux("send-keys -t qvnd " + keys); }
 
