@@ -1,7 +1,7 @@
 // The purchase-history update: a home-currency amount added to a vendor's purchases of one
 // fiscal period in the year's file APPURC + yearCode, and carried into previousYearTotal of
-// the following year's file. The file is opened (as fileNumber), locked whole and closed
-// around each year's update; the caller holds APVEND (file 4) open and locked.
+// the following year's file. Both files are opened (as fileNumber and fileNumber + 1) and
+// locked whole around the update; the caller holds APVEND (file 4) open and locked.
 //
 //   AddToPurchaseHistory(vendorRecord, vendor, 14, 123.45, {"90", "91", "92"});
 #pragma once
@@ -16,8 +16,9 @@ namespace records {
 
 // yearCodes: the yearCode of the last, this and the next fiscal year ("" when a year is not
 // set up). A year whose code is empty is skipped, its carry-over too: no file "APPURC" without
-// a year code is ever made. A year's file that holds 32766 records (the next one would lie
-// past what the vendor's int16 pointer names) raises the overflow error (6) with the reason.
+// a year code is ever made. A file that holds 32766 records (the next one would lie past
+// what the vendor's int16 pointer names) raises the overflow error (6) with the reason, and
+// nothing is written.
 void AddToPurchaseHistory(std::int16_t vendorRecord, VendorRecord& vendor, int period,
                           double amount, const std::array<std::string, 3>& yearCodes,
                           int fileNumber = 13);

@@ -67,13 +67,21 @@ HeldPurchaseHistory HoldPurchaseHistory(int period, const std::array<std::string
   return held;
 }
 
-bool PurchaseHistoryHasRoom(const HeldPurchaseHistory& held, VendorRecord& vendor) {
-  auto room = [&](int file, int year) {
-    if (file == 0 || vendor.PurchaseRecord(year) != 0) return true;
+std::string PurchaseHistoryRoomProblem(const HeldPurchaseHistory& held, VendorRecord& vendor) {
+  auto problem = [&](int file, int year) -> std::string {
+    if (file == 0 || vendor.PurchaseRecord(year) != 0) return "";
     std::int16_t count = CountOf(file);
-    return count >= 0 && count < kFullCount;
+    if (count >= 0 && count < kFullCount) return "";
+    return platform::OpenFileName(file) + " holds " + std::to_string(count) +
+           " records, the most its record pointers can reach";
   };
-  return room(held.yearFile, held.year) && (held.year >= 3 || room(held.followingFile, held.year + 1));
+  std::string yearProblem = problem(held.yearFile, held.year);
+  if (!yearProblem.empty() || held.year >= 3) return yearProblem;
+  return problem(held.followingFile, held.year + 1);
+}
+
+bool PurchaseHistoryHasRoom(const HeldPurchaseHistory& held, VendorRecord& vendor) {
+  return PurchaseHistoryRoomProblem(held, vendor).empty();
 }
 
 void AddToHeldPurchaseHistory(const HeldPurchaseHistory& held, std::int16_t vendorRecord,

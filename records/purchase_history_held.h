@@ -3,8 +3,7 @@
 // following year's file (its previousYearTotal takes the carry-over), both opened and locked
 // whole before the posting writes anything and released only after its last write, so that
 // no lock conflict can stop a posting half written. The caller holds APVEND (file 4) open and
-// locked. AddToPurchaseHistory (purchase_history.h) is the variant that takes each file in
-// turn.
+// locked. AddToPurchaseHistory (purchase_history.h) holds, adds and releases in one call.
 //
 //   HeldPurchaseHistory held = HoldPurchaseHistory(14, {"90", "91", "92"}, 11, 12);
 //   ... the other locks, the re-check ...
@@ -33,6 +32,8 @@ HeldPurchaseHistory HoldPurchaseHistory(int period, const std::array<std::string
 // Whether each held file can take the vendor's new record when it needs one (a file holds at
 // most 32766 vendors: a record number must fit the int16 pointer).
 bool PurchaseHistoryHasRoom(const HeldPurchaseHistory& held, VendorRecord& vendor);
+// What keeps a held file from taking the vendor's new record ("" when both have room).
+std::string PurchaseHistoryRoomProblem(const HeldPurchaseHistory& held, VendorRecord& vendor);
 // Adds amount to the period of the year's record and to previousYearTotal of the following
 // year's; a record the vendor does not have yet is made (also for an amount of 0) and its
 // number written into the vendor record.
