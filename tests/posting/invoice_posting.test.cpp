@@ -239,6 +239,56 @@ TEST_F(InvoicePosting, LineWithoutSlotRefusesThePostingInsteadOfUnbalancingTheBa
   EXPECT_TRUE(NothingWritten(before, DataFiles(dir.path())));
 }
 
+// A file that cannot take the posting's records is found full under the locks, before the
+// first write; a full batch file went unnoticed and its count ran past the int32 record
+// numbers after the ledger and the purchase history had been written.
+TEST_F(InvoicePosting, FullBatchLedgerOrPurchaseHistoryRefusesThePostingBeforeItsFirstWrite) {
+  AddPostingCompany(company);
+  Build();
+  struct Case {
+    const char* what;
+    const char* file;
+    int length;
+    std::string header;
+  } cases[] = {
+      {"a batch file whose records would pass the int32 record numbers", "GLBKET18.RND",
+       kGlBatchRecordLength, [] {
+         GlBatchHeaderRecord h;
+         h.raw = std::string(kGlBatchRecordLength, ' ');
+         h.entryCount = 2147483647 - 2;  // the two lines would end at record 2147483648
+         return h.Encode();
+       }()},
+      {"a batch file with a damaged count", "GLBKET18.RND", kGlBatchRecordLength, [] {
+         GlBatchHeaderRecord h;
+         h.raw = std::string(kGlBatchRecordLength, ' ');
+         h.entryCount = -1;
+         return h.Encode();
+       }()},
+      {"a full ledger", "APBKET.RND", kLedgerRecordLength,
+       EncodeLedgerCount(32766, std::string(kLedgerRecordLength, ' '))},
+      {"a full purchase-history file", "APPURC92.RND", kPurchaseHistoryRecordLength,
+       EncodePurchaseHistoryCount(32766)},
+  };
+  for (const Case& c : cases) {
+    {
+      std::ofstream(dir.File(c.file), std::ios::binary | std::ios::trunc)
+          << SizedRecord(c.header, c.length);
+    }
+    OpenVendorFile();
+    OpenVendorLedger();
+    OpenAccountIndex();
+    OpenAccountFile();
+    OpenAccountTotals();
+    auto before = DataFiles(dir.path());
+    // (A posting into a full batch file would leave a file too large to compare.)
+    ASSERT_EQ(PostTransaction(Invoice("V001", "100", 100)).outcome, PostingOutcome::kCannotPost)
+        << c.what;
+    EXPECT_TRUE(NothingWritten(before, DataFiles(dir.path()))) << c.what;
+    platform::CloseAllFiles();
+    std::filesystem::resize_file(dir.File(c.file), 0);
+  }
+}
+
 TEST_F(InvoicePosting, LedgerOnlyWritesTheEntryAndTheVendorAlone) {
   AddPostingCompany(company);
   Open();
