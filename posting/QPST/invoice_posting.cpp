@@ -196,6 +196,9 @@ PostingResult PostTransaction(const PostingRequest& r) {
   records::ChainPosition at = records::WalkLedgerChain(vendor.ledgerHead, query);
 
   result.outcome = Recheck(r, at);
+  // Another user may have deleted the vendor meanwhile, and a new vendor may hold its record.
+  if (vendor.vendorCode != LeftJustify(r.vendorCode, 6))
+    result.outcome = PostingOutcome::kCannotPost;
   std::vector<GlDistributionLine> lines;
   if (result.outcome == PostingOutcome::kPosted) {
     if (!r.ledgerOnly) lines = BatchLinesOf(r);

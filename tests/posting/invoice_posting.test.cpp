@@ -289,6 +289,27 @@ TEST_F(InvoicePosting, FullBatchLedgerOrPurchaseHistoryRefusesThePostingBeforeIt
   }
 }
 
+// The vendor record is read again under the locks: when another user deleted the vendor
+// meanwhile, or a new vendor took its record, the posting went into that record.
+TEST_F(InvoicePosting, VendorDeletedOrReplacedMeanwhileRefusesThePostingAndWritesNothing) {
+  AddPostingCompany(company);
+  Open();
+  std::int16_t record = company.VendorRecordOf("V001");
+  for (const char* code : {"*@*@*@", "V002  "}) {
+    for (bool ledgerOnly : {false, true}) {
+      VendorRecord v = Vendor("V001");
+      v.vendorCode = code;
+      platform::PutRecord(kVendorFile, record, v.Encode());
+      auto before = DataFiles(dir.path());
+      PostingRequest r = Invoice("V001", "100", 100);
+      r.ledgerOnly = ledgerOnly;
+      r.ledgerAmount = -100;
+      EXPECT_EQ(PostTransaction(r).outcome, PostingOutcome::kCannotPost) << code << ledgerOnly;
+      EXPECT_TRUE(NothingWritten(before, DataFiles(dir.path()))) << code << ledgerOnly;
+    }
+  }
+}
+
 TEST_F(InvoicePosting, LedgerOnlyWritesTheEntryAndTheVendorAlone) {
   AddPostingCompany(company);
   Open();
