@@ -271,3 +271,15 @@ TEST(QpstScreens, CanadianVendorGetsTheGstLineFirstAndAUsVendorDoesNot) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(QpstScreens, StartedFromTheJobMenuLeavesBackToIt) {
+  QpstScenario run("qpst-from-job-menu");
+  AddPostingCompany(run.company);
+  run.Build("9", [](SharedState& s) { s.callerProgram = "QJBM" + s.programSuffix; });
+  ASSERT_EQ(run.Run("{F10}{snap qjbm}"), 0);
+  EXPECT_TRUE(Shows(run.Transfers(), "QPST QJBM QPST")) << run.Transfers();
+}
+
+}  // namespace
