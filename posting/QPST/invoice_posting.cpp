@@ -1,6 +1,8 @@
 // QPST's locked posting: the locks, the re-check, the writes in their order, the release.
 #include "posting/QPST/invoice_posting.h"
 
+#include <limits>
+
 #include "lib/frame/common_functions.h"
 #include "lib/frame/data_files.h"
 #include "platform/files/file_locks.h"
@@ -130,6 +132,17 @@ bool LedgerHasRoom() {
   return count >= 0 && count < 32766;  // the new entry's record count + 2 fits an int16
 }
 
+// The batch's records follow its count, and their numbers (also the chain pointers of
+// GLBUDGET) must fit an int32.
+bool BatchHasRoom(std::size_t lines) {
+  if (lines == 0 || platform::FileLength(kPeriodBatchFile) == 0) return true;
+  std::string header;
+  platform::GetRecord(kPeriodBatchFile, 1, header);
+  std::int32_t count = records::GlBatchHeaderRecord::Decode(header).entryCount;
+  return count >= 0 && static_cast<std::int64_t>(count) + static_cast<std::int64_t>(lines) <
+                           std::numeric_limits<std::int32_t>::max();
+}
+
 bool EveryLineHasSlot(const std::vector<GlDistributionLine>& lines) {
   for (const auto& l : lines)
     if (!AccountHasSlot(l.lineAccount, l.lineDivision, l.lineProfitCenter)) return false;
@@ -183,11 +196,15 @@ PostingResult PostTransaction(const PostingRequest& r) {
   records::ChainPosition at = records::WalkLedgerChain(vendor.ledgerHead, query);
 
   result.outcome = Recheck(r, at);
+  // Another user may have deleted the vendor meanwhile, and a new vendor may hold its record.
+  if (vendor.vendorCode != LeftJustify(r.vendorCode, 6))
+    result.outcome = PostingOutcome::kCannotPost;
   std::vector<GlDistributionLine> lines;
   if (result.outcome == PostingOutcome::kPosted) {
     if (!r.ledgerOnly) lines = BatchLinesOf(r);
     bool room = LedgerHasRoom() &&
-                (r.ledgerOnly || records::PurchaseHistoryHasRoom(held.purchases, vendor));
+                (r.ledgerOnly || (records::PurchaseHistoryHasRoom(held.purchases, vendor) &&
+                                  BatchHasRoom(lines.size())));
     if (!room || !EveryLineHasSlot(lines)) result.outcome = PostingOutcome::kCannotPost;
   }
   if (result.outcome != PostingOutcome::kPosted) {

@@ -66,7 +66,8 @@ enum class PostingOutcome {
   kPosted,
   kInvoiceExists,     // "Invoice '...' exist for '...'."
   kInvoiceMissing,    // "Invoice '...' does not exist for '...'."
-  kCannotPost,        // a line's account or slot vanished, or a file is full: nothing written
+  kCannotPost,        // the vendor, a line's account or slot vanished, or a file is full:
+                      // nothing written
 };
 
 struct PostingResult {

@@ -27,9 +27,11 @@ void InvoicePostingProgram::TermsWindow() {
   std::vector<int> legendColumns;
   SPGDHALF(kTermsTopRow, kLabelWidth, 0, {}, 4, termLabels_, legendColumns);
 
-  auto text = [](double x) { return NumberText(x).substr(1); };
-  std::string values[4] = {text(discountPercent_), text(discountDays_), text(netDays_),
-                           text(dueDayOfMonth_)};
+  // The percentage is a single: as a double its text would run past the field's four places.
+  auto text = [](auto x) { return NumberText(x).substr(1); };
+  std::string values[4] = {text(discountPercent_), text(static_cast<double>(discountDays_)),
+                           text(static_cast<double>(netDays_)),
+                           text(static_cast<double>(dueDayOfMonth_))};
   const int widths[4] = {4, 3, 3, 3};
   Color(s.textColor, s.backgroundColor);
   for (int i = 0; i < 4; ++i) PrintAt(kTermsTopRow + 1 + i, kValueColumn, LeftJustify(values[i], 4));

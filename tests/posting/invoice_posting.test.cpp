@@ -239,6 +239,77 @@ TEST_F(InvoicePosting, LineWithoutSlotRefusesThePostingInsteadOfUnbalancingTheBa
   EXPECT_TRUE(NothingWritten(before, DataFiles(dir.path())));
 }
 
+// A file that cannot take the posting's records is found full under the locks, before the
+// first write; a full batch file went unnoticed and its count ran past the int32 record
+// numbers after the ledger and the purchase history had been written.
+TEST_F(InvoicePosting, FullBatchLedgerOrPurchaseHistoryRefusesThePostingBeforeItsFirstWrite) {
+  AddPostingCompany(company);
+  Build();
+  struct Case {
+    const char* what;
+    const char* file;
+    int length;
+    std::string header;
+  } cases[] = {
+      {"a batch file whose records would pass the int32 record numbers", "GLBKET18.RND",
+       kGlBatchRecordLength, [] {
+         GlBatchHeaderRecord h;
+         h.raw = std::string(kGlBatchRecordLength, ' ');
+         h.entryCount = 2147483647 - 2;  // the two lines would end at record 2147483648
+         return h.Encode();
+       }()},
+      {"a batch file with a damaged count", "GLBKET18.RND", kGlBatchRecordLength, [] {
+         GlBatchHeaderRecord h;
+         h.raw = std::string(kGlBatchRecordLength, ' ');
+         h.entryCount = -1;
+         return h.Encode();
+       }()},
+      {"a full ledger", "APBKET.RND", kLedgerRecordLength,
+       EncodeLedgerCount(32766, std::string(kLedgerRecordLength, ' '))},
+      {"a full purchase-history file", "APPURC92.RND", kPurchaseHistoryRecordLength,
+       EncodePurchaseHistoryCount(32766)},
+  };
+  for (const Case& c : cases) {
+    {
+      std::ofstream(dir.File(c.file), std::ios::binary | std::ios::trunc)
+          << SizedRecord(c.header, c.length);
+    }
+    OpenVendorFile();
+    OpenVendorLedger();
+    OpenAccountIndex();
+    OpenAccountFile();
+    OpenAccountTotals();
+    auto before = DataFiles(dir.path());
+    // (A posting into a full batch file would leave a file too large to compare.)
+    ASSERT_EQ(PostTransaction(Invoice("V001", "100", 100)).outcome, PostingOutcome::kCannotPost)
+        << c.what;
+    EXPECT_TRUE(NothingWritten(before, DataFiles(dir.path()))) << c.what;
+    platform::CloseAllFiles();
+    std::filesystem::resize_file(dir.File(c.file), 0);
+  }
+}
+
+// The vendor record is read again under the locks: when another user deleted the vendor
+// meanwhile, or a new vendor took its record, the posting went into that record.
+TEST_F(InvoicePosting, VendorDeletedOrReplacedMeanwhileRefusesThePostingAndWritesNothing) {
+  AddPostingCompany(company);
+  Open();
+  std::int16_t record = company.VendorRecordOf("V001");
+  for (const char* code : {"*@*@*@", "V002  "}) {
+    for (bool ledgerOnly : {false, true}) {
+      VendorRecord v = Vendor("V001");
+      v.vendorCode = code;
+      platform::PutRecord(kVendorFile, record, v.Encode());
+      auto before = DataFiles(dir.path());
+      PostingRequest r = Invoice("V001", "100", 100);
+      r.ledgerOnly = ledgerOnly;
+      r.ledgerAmount = -100;
+      EXPECT_EQ(PostTransaction(r).outcome, PostingOutcome::kCannotPost) << code << ledgerOnly;
+      EXPECT_TRUE(NothingWritten(before, DataFiles(dir.path()))) << code << ledgerOnly;
+    }
+  }
+}
+
 TEST_F(InvoicePosting, LedgerOnlyWritesTheEntryAndTheVendorAlone) {
   AddPostingCompany(company);
   Open();

@@ -271,3 +271,37 @@ TEST(QpstScreens, CanadianVendorGetsTheGstLineFirstAndAUsVendorDoesNot) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(QpstScreens, StartedFromTheJobMenuLeavesBackToIt) {
+  QpstScenario run("qpst-from-job-menu");
+  AddPostingCompany(run.company);
+  run.Build("9", [](SharedState& s) { s.callerProgram = "QJBM" + s.programSuffix; });
+  ASSERT_EQ(run.Run("{F10}{snap qjbm}"), 0);
+  EXPECT_TRUE(Shows(run.Transfers(), "QPST QJBM QPST")) << run.Transfers();
+}
+
+}  // namespace
+
+namespace {
+
+// The terms window showed the vendor's discount percentage as a double, ".699999988..." cut
+// to its four places, and an invoice passed through it with Enter stored 0.699.
+TEST(QpstScreens, TermsWindowKeepsTheVendorsDiscountPercentage) {
+  QpstScenario run("qpst-terms");
+  AddPostingCompany(run.company);
+  run.company.Vendor({.code = "V002", .name = "Discounts", .discountPercent = 0.7f,
+                      .discountDays = 10, .netDays = 30, .expenseAccount = "5000"});
+  run.Build();
+  std::string keys = InvoiceKeys("V002", "100", "100");
+  keys.insert(keys.size() - std::string("{Enter}{Enter}{Enter}YY").size(), "{snap terms}");
+  ASSERT_EQ(run.Run(keys), 0);
+  EXPECT_TRUE(Shows(run.Row("terms", 12), "│ .7**")) << run.Snap("terms");
+  LedgerEntry e = EntryOf(run, 2);
+  EXPECT_EQ(e.discountPercent, 0.7f);
+  EXPECT_EQ(e.discountDays, 10);
+  EXPECT_EQ(e.netDays, 30);
+}
+
+}  // namespace
