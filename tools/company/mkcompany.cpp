@@ -19,7 +19,8 @@ namespace {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2) Usage();
+  // An option in the place of DIR (--help, say) is not taken for a directory to fill.
+  if (argc < 2 || argv[1][0] == '-') Usage();
   std::string dir = argv[1];
   company::LargeCompanyOptions large;
   large.accountingDate = company::TodayYymmdd();
