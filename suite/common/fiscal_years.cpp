@@ -1,18 +1,52 @@
 // Reading the fiscal-year records of SYSPARAM (see fiscal_years.h).
 #include "suite/common/fiscal_years.h"
 
-#include <cstring>
 #include <fstream>
 #include <iterator>
 
+#include "lib/frame/common_functions.h"
+#include "records/record_bytes.h"
+#include "records/system_parameters.h"
+
 namespace {
 
-constexpr std::size_t kRecordLength = 73;
+using records::kSystemParameterRecordLength;
 
 std::string Record(const std::string& file, int number) {
-  std::size_t start = (number - 1) * kRecordLength;
-  if (file.size() < start + kRecordLength) return "";
-  return file.substr(start, kRecordLength);
+  std::size_t start = (number - 1) * kSystemParameterRecordLength;
+  if (file.size() < start + kSystemParameterRecordLength) return "";
+  return file.substr(start, kSystemParameterRecordLength);
+}
+
+void TakeFiscalYears(const std::string& file, SharedState& state) {
+  std::string* years[] = {&state.lastFiscalYear, &state.thisFiscalYear, &state.nextFiscalYear};
+  for (int y = 1; y <= 3; ++y) {
+    std::string bytes = Record(file, records::sysparam::kLastYear + y - 1);
+    auto year = records::FiscalYearRecord::Decode(bytes);
+    bool setUp = !bytes.empty() && year.IsSetUp();
+    *years[y - 1] = setUp ? bytes : "";
+    for (int p = 1; p <= 12; ++p) state.periodEndTable[y][p] = setUp ? year.periodEndDates[p - 1] : "";
+  }
+}
+
+void TakeExchangeRate(const std::string& file, SharedState& state) {
+  std::string bytes = Record(file, records::sysparam::kCurrencyClosing);
+  auto closing = records::CurrencyClosingRecord::Decode(bytes);
+  state.exchangeRate = !bytes.empty() && closing.setUpMarker == "@" ? closing.exchangeRate : 0;
+}
+
+void TakeFirstDivision(const std::string& file, SharedState& state) {
+  std::string count = Record(file, records::sysparam::kParameterCount);
+  std::string bytes = Record(file, records::sysparam::kFirstDivision);
+  if (count.empty() || bytes.empty() ||
+      records::ParameterCountRecord::Decode(count).divisionCount < 1)
+    return;
+  auto division = records::DivisionRecord::Decode(bytes);
+  state.currentDivision = division.divisionCode;
+  state.currentProfitCenter = division.profitCenterCode;
+  state.divisionName = records::TrimRight(division.divisionName);
+  state.divisionFirstRate = RoundFourPlaces(division.firstRate);
+  state.divisionSalesTaxPercent = RoundFourPlaces(division.salesTaxPercent);
 }
 
 }  // namespace
@@ -21,18 +55,9 @@ bool ReadFiscalYears(const std::string& dataDirectory, SharedState& state) {
   std::ifstream in(dataDirectory + "/SYSPARAM.RND", std::ios::binary);
   if (!in) return false;
   std::string file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  std::string* years[] = {&state.lastFiscalYear, &state.thisFiscalYear, &state.nextFiscalYear};
-  for (int y = 1; y <= 3; ++y) {
-    std::string year = Record(file, 2 + y);
-    bool setUp = !year.empty() && year[0] == '@';
-    *years[y - 1] = setUp ? year : "";
-    for (int p = 1; p <= 12; ++p)
-      state.periodEndTable[y][p] = setUp ? year.substr(1 + 6 * (p - 1), 6) : "";
-  }
-  std::string closing = Record(file, 6);
-  state.exchangeRate = 0;
-  if (!closing.empty() && closing[0] == '@')
-    std::memcpy(&state.exchangeRate, closing.data() + 31, sizeof state.exchangeRate);
+  TakeFiscalYears(file, state);
+  TakeExchangeRate(file, state);
+  TakeFirstDivision(file, state);
   return true;
 }
 

@@ -1,15 +1,16 @@
-// The company's fiscal calendar as the start-up hands it on: the three fiscal-year records
-// of SYSPARAM (73-byte records; record 3 last year, 4 this year, 5 next year, each "@" plus
-// twelve yymmdd period-end dates at positions 2-73) and the exchange rate of record 6
-// (a single at positions 32-35 when its byte 1 is "@").
+// What the start-up takes from the company's SYSPARAM for the shared state: the three
+// fiscal-year records (lastFiscalYear, thisFiscalYear, nextFiscalYear and periodEndTable),
+// the default exchange rate of the currency record, and the division the user starts in:
+// the first division record with its first profit centre (currentDivision,
+// currentProfitCenter, divisionName, divisionFirstRate, divisionSalesTaxPercent), so that
+// entries made before any division is chosen carry a real one.
 #pragma once
 
 #include <string>
 
 #include "lib/frame/shared_state.h"
 
-// Fills lastFiscalYear, thisFiscalYear, nextFiscalYear, periodEndTable and exchangeRate
-// from <dataDirectory>/SYSPARAM.RND. A missing or short file, or a record without its "@",
+// Reads <dataDirectory>/SYSPARAM.RND. A missing or short file, or a record without its "@",
 // leaves those fields empty (zero). Returns false when the file could not be read at all.
 bool ReadFiscalYears(const std::string& dataDirectory, SharedState& state);
 

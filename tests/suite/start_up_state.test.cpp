@@ -177,3 +177,34 @@ TEST(StartUpState, DataFileNamesLeadBackToTheCompanyDirectory) {
   }
   Shared() = SharedState{};
 }
+
+// The start-up handed on no division, so entries made before one was chosen (QPST's
+// ledger-only posting, for one) carried a blank division and profit centre.
+TEST(StartUpState, TheUserStartsInTheFirstDivisionAndProfitCentre) {
+  auto dir = testsupport::Scratch("sysparam-divisions");
+  std::string division = Record73("02Eastern branch");
+  float rate = 1.5f, tax = 7.25f;
+  std::memcpy(division.data() + 31, &rate, 4);
+  std::memcpy(division.data() + 35, &tax, 4);
+  division.replace(39, 2, "10");
+  std::string count = Record73(std::string("\x02\x00", 2));
+  WriteSysParam(dir, true);
+  std::fstream file(dir / "SYSPARAM.RND", std::ios::binary | std::ios::in | std::ios::out);
+  file.write(count.data(), 73);
+  file.seekp(6 * 73);
+  file.write(division.data(), 73);
+  file.close();
+
+  SharedState s;
+  ASSERT_TRUE(ReadFiscalYears(dir.string(), s));
+  EXPECT_EQ(s.currentDivision, "02");
+  EXPECT_EQ(s.currentProfitCenter, "10");
+  EXPECT_EQ(s.divisionName, "Eastern branch");
+  EXPECT_FLOAT_EQ(s.divisionFirstRate, 1.5f);
+  EXPECT_FLOAT_EQ(s.divisionSalesTaxPercent, 7.25f);
+
+  SharedState none;  // no division records: nothing chosen
+  WriteSysParam(dir, true);
+  ASSERT_TRUE(ReadFiscalYears(dir.string(), none));
+  EXPECT_EQ(none.currentDivision, "");
+}
