@@ -7,6 +7,7 @@
 #include "lib/input/yes_no_prompt.h"
 #include "lib/screen/drawing.h"
 #include "lib/screen/screen.h"
+#include "platform/speaker/speaker.h"
 #include "posting/QPST/invoice_posting_program.h"
 #include "posting/QPST/messages.h"
 #include "records/record_bytes.h"
@@ -36,6 +37,7 @@ FieldEnd InvoicePostingProgram::EnterDate() {
 bool InvoicePostingProgram::AcceptDate(const std::string& date) {
   SharedState& s = Shared();
   if (!records::TrimRight(closedThrough_).empty() && date <= closedThrough_) {
+    platform::Beep();  // every refusal of the entry line beeps
     SPSPACE(M(msg::kPeriodsPriorTo) + FormatDisplayDate(closedThrough_) + M(msg::kAreClosed), 24,
             0);
     return false;
