@@ -28,11 +28,11 @@ void ReadVendorCounts(ReportState& state) {
 void DrawReportOptions(ReportState& state, const MessageBlock& block, const std::string& title) {
   const MessageSection& section = block.Section("DSPC");
   int lines = section.headerNumbers.empty() ? 0 : section.headerNumbers[0];
-  std::vector<std::string> spec = block.Lines("DSPC", lines);
+  std::vector<std::string> promptLines = block.Lines("DSPC", lines);
   state.prompts.assign(1, "");
   for (int i = 1; i <= lines; ++i) {
-    state.prompts.push_back(GetListField(spec[i], 1));
-    if (GetListField(spec[i], 2) == "+") state.prompts.emplace_back();
+    state.prompts.push_back(GetListField(promptLines[i], 1));
+    if (GetListField(promptLines[i], 2) == "+") state.prompts.emplace_back();
   }
   ShowCursor(false);
   int count = static_cast<int>(state.prompts.size()) - 1;
