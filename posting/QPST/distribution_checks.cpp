@@ -180,7 +180,7 @@ PostingRequest InvoicePostingProgram::BuildRequest() const {
   r.postToDebit = t_.postToDebit;
   r.purchaseHistoryAffected = purchaseHistoryAffected_;
   for (const auto& l : lines_)
-    if (!records::TrimRight(l.lineAccount).empty() && l.lineAmount > 0) r.gridLines.push_back(l);
+    if (IsPostedLine(l)) r.gridLines.push_back(l);
   r.apLine = apLine_;
   r.hasExchangeLine = hasExchangeLine_;
   r.exchangeLine = exchangeLine_;

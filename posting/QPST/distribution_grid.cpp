@@ -12,6 +12,7 @@
 #include "lib/screen/grids.h"
 #include "lib/screen/screen.h"
 #include "platform/files/record_files.h"
+#include "platform/speaker/speaker.h"
 #include "posting/QPST/distribution_layout.h"
 #include "posting/QPST/invoice_posting_program.h"
 #include "records/account_lookup.h"
@@ -143,11 +144,35 @@ void InvoicePostingProgram::ShowTotal() {
           PrintUsing(kAmountPicture, {std::fabs(total)}));
 }
 
+bool InvoicePostingProgram::IsPostedLine(const records::GlDistributionLine& l) {
+  return !records::TrimRight(l.lineAccount).empty() && l.lineAmount > 0;
+}
+
+int InvoicePostingProgram::UnslottedLine() const {
+  for (int line = 0; line < static_cast<int>(lines_.size()); ++line) {
+    const records::GlDistributionLine& l = lines_[line];
+    if (IsPostedLine(l) && !AccountHasSlot(l.lineAccount, l.lineDivision, l.lineProfitCenter))
+      return line;
+  }
+  return -1;
+}
+
 void InvoicePostingProgram::EditGrid() {
   const SharedState& s = Shared();
   int line = 0, field = 1;
+  // Leaving: a line that posts but lost its division or profit centre (its account changed,
+  // or its division, and the line was left with a key) would only be refused by the posting,
+  // after the confirmation, with the whole entry; it is taken up again here instead.
+  auto leaves = [&] {
+    int unslotted = UnslottedLine();
+    if (unslotted < 0) return true;
+    platform::Beep();
+    line = unslotted;
+    field = 1;
+    return false;
+  };
   for (;;) {
-    if (line >= kMaxLines) return;
+    if (line >= kMaxLines && leaves()) return;
     int page = line / kLinesPerPage + 1;
     if (page != page_) {
       page_ = page;
@@ -174,7 +199,10 @@ void InvoicePostingProgram::EditGrid() {
     }
     const int filled = static_cast<int>(lines_.size());
     field = 1;
-    if (key == s.keyF10) return;
+    if (key == s.keyF10) {
+      if (leaves()) return;
+      continue;
+    }
     if (key == s.keyUp) {
       if (line > 0) --line;
     } else if (key == s.keyDown) {

@@ -98,6 +98,10 @@ class InvoicePostingProgram {
   void ShowPage();
   void ShowTotal();
   double DistributionTotal() const;
+  // The lines the posting writes: an account and an amount above 0.
+  static bool IsPostedLine(const records::GlDistributionLine& l);
+  // The first posted line whose division and profit centre are no slot of its account, or -1.
+  int UnslottedLine() const;
   bool EditAccount(int line, std::string& key);
   bool EditDescription(int line, std::string& key);
   bool EditDivision(int line, std::string& key);

@@ -305,3 +305,36 @@ TEST(QpstScreens, TermsWindowKeepsTheVendorsDiscountPercentage) {
 }
 
 }  // namespace
+
+namespace {
+
+// A line whose account was changed and which was left with Up kept its amount with a blank
+// division and profit centre; the posting refused it only after "Do you wish to post this
+// entry", and the whole entry was lost. Leaving the grid now takes the line up again.
+TEST(QpstScreens, ChangedAccountLeftWithoutItsDivisionIsTakenUpAgainWhenLeavingTheGrid) {
+  QpstScenario run("qpst-changed-account");
+  AddPostingCompany(run.company);
+  run.company.Division("02", "West", "01", "Main")
+      .Account("5100", "Freight", "I", {{"01", "01"}, {"02", "01"}});
+  run.Build();
+  ASSERT_EQ(run.Run("V001{Enter}{Enter}100{Enter}{Enter}{Enter}{Enter}100{Enter}"
+                    "{Enter}100{Enter}{Up}{Tab}5100{Enter}{Up}{snap left}"
+                    "{F10}{snap refused}{Enter}{Enter}{Enter}{snap chosen}"
+                    "{F10}{Enter}{Enter}{Enter}YY{snap after}"),
+            0);
+  EXPECT_TRUE(Shows(run.Row("left", 11), "║ 5100   │Freight                       │    │    │"))
+      << run.Snap("left");
+  // Back on the line's account, nothing asked; from there the division is chosen again.
+  std::string refused = run.Snap("refused");
+  EXPECT_FALSE(Shows(refused, "Post to A/P")) << refused;
+  EXPECT_FALSE(Shows(refused, "Discount Percentages")) << refused;
+  EXPECT_TRUE(Shows(run.Row("refused", 11), "║ 5100   │")) << refused;
+  EXPECT_TRUE(Shows(run.Row("chosen", 11), "│Freight                       │ 01 │ 01 │       100.00│"))
+      << run.Snap("chosen");
+  EXPECT_FALSE(Shows(run.Snap("after"), "Error when posting, aborted.")) << run.Snap("after");
+  EXPECT_EQ(BatchOf(run, 2).batchKey, "5100  0101");
+  EXPECT_EQ(BatchOf(run, 2).lineAmount, 100.0);
+  EXPECT_EQ(VendorOf(run, run.company.VendorRecordOf("V001")).vendorBalance, -100.0);
+}
+
+}  // namespace
