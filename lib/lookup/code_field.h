@@ -19,7 +19,7 @@
 #include "lib/lookup/browse_window.h"
 
 struct CodeFieldArgs : BrowseWindowSetup {
-  // The index and its lists (Part of the index stepping): indexFile's sign selects list 1's
+  // The index and its lists, as the index stepping takes them: indexFile's sign selects list 1's
   // area and is restored on return.
   std::int16_t keyLen = 6, dataLen = 0, indexFile = 0;
   std::int16_t firstEntry1 = 1, firstEntry2 = 1, lastEntry1 = 0, lastEntry2 = 0;

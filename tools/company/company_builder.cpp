@@ -144,7 +144,7 @@ CompanyBuilder& CompanyBuilder::Account(
   return *this;
 }
 
-CompanyBuilder& CompanyBuilder::Vendor(const VendorSpec& fields) {
+CompanyBuilder& CompanyBuilder::Vendor(const VendorFields& fields) {
   VendorRecord v;
   v.vendorCode = LeftJustify(fields.code, 6);
   v.vendorName = fields.name;
@@ -232,7 +232,7 @@ void CompanyBuilder::LinkEntry(LedgerEntry entry) {
   if (!entry.IsRemoved()) vendor.vendorBalance = RoundAmount(vendor.vendorBalance, 2) + entry.entryAmount;
 }
 
-CompanyBuilder& CompanyBuilder::Entry(const EntrySpec& fields) {
+CompanyBuilder& CompanyBuilder::Entry(const EntryFields& fields) {
   LedgerEntry e;
   e.vendorCode = LeftJustify(fields.vendor, 6);
   e.secondVendorCode = e.vendorCode;

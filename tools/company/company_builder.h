@@ -26,7 +26,7 @@
 
 namespace company {
 
-struct VendorSpec {
+struct VendorFields {
   std::string code{}, name{};
   std::string currency = "U";
   float discountPercent = 0;
@@ -37,7 +37,7 @@ struct VendorSpec {
 
 // A ledger entry as a test writes it; the builder links it into the vendor's chain by the
 // invoice posting's order and adds entryAmount to the vendor's balance.
-struct EntrySpec {
+struct EntryFields {
   std::string vendor{};
   std::int16_t type = records::entry_type::kInvoice;
   std::string invoice{};    // right-justified by the builder
@@ -71,12 +71,12 @@ class CompanyBuilder {
                           const std::string& accountType,
                           const std::vector<std::pair<std::string, std::string>>& slots,
                           const std::string& accountKind = " ");
-  CompanyBuilder& Vendor(const VendorSpec& vendor);
+  CompanyBuilder& Vendor(const VendorFields& vendor);
   // The cash vendor "CASH  " as the set-up of the vendor files writes it.
   CompanyBuilder& CashVendor();
   // A vendor record marked deleted ("*@*@*@"), its index entry's pointer negative.
   CompanyBuilder& DeletedVendor(const std::string& code);
-  CompanyBuilder& Entry(const EntrySpec& entry);
+  CompanyBuilder& Entry(const EntryFields& entry);
   // An invoice of amount (stored as -amount) with its purchase in the date's period.
   CompanyBuilder& Invoice(const std::string& vendor, const std::string& invoice,
                           const std::string& date, double amount);

@@ -54,7 +54,7 @@ void AddChartOfAccounts(CompanyBuilder& b) {
 
 void AddVendors(CompanyBuilder& b) {
   b.CashVendor();
-  const VendorSpec vendors[] = {
+  const VendorFields vendors[] = {
       {.code = "ACME", .name = "Acme Industrial Supply", .currency = "U", .discountPercent = 2,
        .discountDays = 10, .netDays = 30, .expenseAccount = "5000", .address1 = "100 Main Street",
        .address2 = "Springfield", .postalCode = "01101", .phone = "413-555-0100",
@@ -98,7 +98,7 @@ void AddVendors(CompanyBuilder& b) {
        .address1 = "14 Mill Lane", .address2 = "Kent", .postalCode = "ME14 1XX",
        .phone = "01622 960014"},
   };
-  for (const VendorSpec& v : vendors) b.Vendor(v);
+  for (const VendorFields& v : vendors) b.Vendor(v);
 }
 
 void AddLedgerHistory(CompanyBuilder& b, const std::string& date) {
