@@ -91,9 +91,3 @@ std::string PortDeviceName(int port) {
 }
 
 std::string SpoolBatchName(int port) { return port >= 9 && port <= 12 ? kSpoolBatches[port - 9] : ""; }
-
-int PortNumber(const std::string& printerPort) {
-  for (int port = 1; port <= 8; ++port)
-    if (printerPort == PortDeviceName(port)) return port;
-  return 1;
-}

@@ -29,5 +29,3 @@ inline bool IsAcceptedPageLength(int lines) { return lines > 2 && lines < 100; }
 std::string PortMenuName(int port);
 std::string PortDeviceName(int port);
 std::string SpoolBatchName(int port);
-// The port number of a printerPort name (1 when unknown).
-int PortNumber(const std::string& printerPort);

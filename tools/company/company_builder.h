@@ -94,8 +94,6 @@ class CompanyBuilder {
                               const std::string& profitCenter) const;
   int PeriodOf(const std::string& date) const;
   std::array<std::string, 3> YearCodes() const;
-  std::size_t LedgerEntryCount() const { return entries_.size(); }
-  std::size_t VendorCount() const { return vendors_.size(); }
   // The shared state a program would start with on this company: data directory, country,
   // fiscal years and periods, divisions, accounting date.
   void FillSharedState(SharedState& state) const;
