@@ -42,8 +42,7 @@ class CodeField {
   void Lookup();
   enum class Browsed { Accepted, GoOn, NotOpened };
   Browsed Browse();
-  void StepPrevious();
-  void StepNext();
+  void Step(RunOff direction);
   bool Enter();
   std::optional<IndexEntry> FirstLiveEntry(const IndexArea& area, std::int16_t count,
                                            std::int16_t& entry) const;
@@ -179,54 +178,33 @@ CodeField::Browsed CodeField::Browse() {
   return accepted ? Browsed::Accepted : Browsed::GoOn;
 }
 
-void CodeField::StepPrevious() {
-  if (Blank() && runOff_ == RunOff::Previous) {
+// F3 steps to the previous code, F4 to the next. A blank field steps in from the end it
+// moves away from; stepping on the same way after running off an end (blank) beeps.
+void CodeField::Step(RunOff direction) {
+  bool back = direction == RunOff::Previous;
+  if (Blank() && runOff_ == direction) {
     TwoBeeps();
     return;
   }
   std::string key = Blank() ? "" : Padded(f_.code);
   if (Blank()) {
-    f_.position1 = static_cast<float>(f_.lastEntry1 + 1);
-    f_.position2 = static_cast<float>(f_.lastEntry2 + 1);
+    f_.position1 = static_cast<float>(back ? f_.lastEntry1 + 1 : f_.firstEntry1 - 1);
+    f_.position2 = static_cast<float>(back ? f_.lastEntry2 + 1 : f_.firstEntry2 - 1);
   } else {
     auto place = [&](const IndexArea& area, std::int16_t count, float& position) {
       std::int16_t found = 0, entry = 0, record = 0;
       SPEBINRY(area, count, key, found, entry, record);
-      position = static_cast<float>(found ? entry : entry + 1);
+      position = static_cast<float>(back && !found ? entry + 1 : entry);
     };
     if (f_.lastEntry1 > 0) place(area1_, f_.lastEntry1, f_.position1);
     if (f_.lastEntry2 > 0) place(area2_, f_.lastEntry2, f_.position2);
   }
-  SPHIGKEY(area1_, f_.firstEntry1, f_.firstEntry2, f_.lastEntry1, f_.lastEntry2, f_.found1,
-           f_.found2, f_.position1, f_.position2, f_.recordNumber, key);
+  (back ? SPHIGKEY : SPLOWKEY)(area1_, f_.firstEntry1, f_.firstEntry2, f_.lastEntry1,
+                               f_.lastEntry2, f_.found1, f_.found2, f_.position1, f_.position2,
+                               f_.recordNumber, key);
   f_.code = key;
   if (f_.recordNumber > 0) ShowCodeAndDescription();
-  runOff_ = RunOff::Previous;
-}
-
-void CodeField::StepNext() {
-  if (Blank() && runOff_ == RunOff::Next) {
-    TwoBeeps();
-    return;
-  }
-  std::string key = Blank() ? "" : Padded(f_.code);
-  if (Blank()) {
-    f_.position1 = static_cast<float>(f_.firstEntry1 - 1);
-    f_.position2 = static_cast<float>(f_.firstEntry2 - 1);
-  } else {
-    auto place = [&](const IndexArea& area, std::int16_t count, float& position) {
-      std::int16_t found = 0, entry = 0, record = 0;
-      SPEBINRY(area, count, key, found, entry, record);
-      position = static_cast<float>(entry);
-    };
-    if (f_.lastEntry1 > 0) place(area1_, f_.lastEntry1, f_.position1);
-    if (f_.lastEntry2 > 0) place(area2_, f_.lastEntry2, f_.position2);
-  }
-  SPLOWKEY(area1_, f_.firstEntry1, f_.firstEntry2, f_.lastEntry1, f_.lastEntry2, f_.found1,
-           f_.found2, f_.position1, f_.position2, f_.recordNumber, key);
-  f_.code = key;
-  if (f_.recordNumber > 0) ShowCodeAndDescription();
-  runOff_ = RunOff::Next;
+  runOff_ = direction;
 }
 
 // The Enter rules; true when the field is done.
@@ -305,8 +283,8 @@ void CodeField::Run() {
     }
     bool enter = f_.exitKey.empty();
     if (accepted || (!enter && !stepping)) break;
-    if (f_.exitKey == s.keyF3) StepPrevious();
-    else if (f_.exitKey == s.keyF4) StepNext();
+    if (f_.exitKey == s.keyF3) Step(RunOff::Previous);
+    else if (f_.exitKey == s.keyF4) Step(RunOff::Next);
     else if (Enter()) break;
   }
   f_.code = Padded(f_.code);
