@@ -5,11 +5,11 @@
 //          [--keys FILE | --type TEXT] [--out DIR] [--save-state FILE]
 //
 // Writes into --out (default: the current directory) screen.txt (the last screen, 25
-// lines of UTF-8, code page 437 shown as the PC showed it), NAME.txt per {snap NAME}, and transfers.txt (one line per transfer: from, to,
-// callerProgram; an empty field as "-"). Exits 0 when the keys run out or the suite ends;
-// 1 when the program ended otherwise (an unexpected run-time error: screen.txt then shows
-// the error line, and what the program wrote to stderr follows the screen); 2 for a usage
-// error.
+// lines of UTF-8, code page 437 shown as the PC showed it), NAME.txt per {snap NAME}, and
+// transfers.txt (one line per transfer: from, to, callerProgram; an empty field as "-").
+// Exits 0 when the keys run out or the suite ends; 1 when the program ended otherwise (an
+// unexpected run-time error: screen.txt then shows the error line, and what the program
+// wrote to stderr follows the screen); 2 for a usage error.
 #include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
