@@ -7,6 +7,7 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "lib/date/date_arithmetic.h"
 #include "lib/frame/common_functions.h"
 #include "lib/index/index_area.h"
 #include "records/ledger_order.h"
@@ -16,11 +17,6 @@ using namespace records;
 
 namespace company {
 namespace {
-
-int DaysInMonth(int yy, int month) {
-  static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  return month == 2 && IsLeapYear(static_cast<std::int16_t>(yy)) ? 29 : days[month - 1];
-}
 
 std::string TwoDigits(int n) {
   std::string s = std::to_string(n % 100);
@@ -74,8 +70,10 @@ CompanyBuilder& CompanyBuilder::FiscalYearsAround(const std::string& date) {
     FiscalYearRecord& r = years_[y];
     r.raw.clear();
     r.setUpMarker = "@";
-    for (int m = 1; m <= 12; ++m)
-      r.periodEndDates[m - 1] = TwoDigits(year) + TwoDigits(m) + TwoDigits(DaysInMonth(year, m));
+    for (int m = 1; m <= 12; ++m) {
+      int lastDay = GetDaysInMonth(static_cast<std::int16_t>(year), static_cast<std::int16_t>(m));
+      r.periodEndDates[m - 1] = TwoDigits(year) + TwoDigits(m) + TwoDigits(lastDay);
+    }
   }
   return *this;
 }
