@@ -137,7 +137,9 @@ TEST(QpstScreens, TransactionTypesFollowTheUsersLevel) {
     ASSERT_EQ(run.Run(std::string("V001{Enter}{snap window}") + c.typeKeys), 0);
     std::string snap = *c.typeKeys ? run.Snap("level") : run.Snap("window");
     EXPECT_TRUE(Shows(snap, c.shown)) << c.level << "\n" << snap;
-    if (*c.notShown) EXPECT_FALSE(Shows(snap, c.notShown)) << c.level;
+    if (*c.notShown) {
+      EXPECT_FALSE(Shows(snap, c.notShown)) << c.level;
+    }
   }
 }
 
@@ -207,7 +209,9 @@ TEST(QpstScreens, LedgerOnlyInvoiceWritesNoBatchAndNoPurchaseHistory) {
   EXPECT_EQ(VendorOf(run, run.company.VendorRecordOf("V001")).vendorBalance, -50.0);
   auto after = DataFiles(run.DataDir().string());
   for (const auto& [name, bytes] : after)
-    if (name != "APBKET.RND" && name != "APVEND.RND") EXPECT_EQ(bytes, before[name]) << name;
+    if (name != "APBKET.RND" && name != "APVEND.RND") {
+      EXPECT_EQ(bytes, before[name]) << name;
+    }
   EXPECT_FALSE(after.count("GLBKET18.RND"));
 }
 
