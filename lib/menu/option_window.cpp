@@ -75,22 +75,18 @@ void DrawFrame(const Window& w, const std::string& title, const std::vector<std:
   Print(s.frameVertical);
   PrintAt(w.row + 2, w.col, s.joinLeftTee + Repeat(s.lineHorizontal, inner) + s.joinRightTee);
 
-  int extra = 0;
   for (int i = 1; i <= w.count; ++i) {
-    if (i == w.separatorAbove) {
-      Color(s.promptColor, kWindowBackground);
-      PrintAt(w.row + i + 2, w.col,
-              s.frameVertical + Repeat(s.lineHorizontal, inner) + s.frameVertical);
-      extra = 1;
-    }
-    const int r = w.row + i + extra + 2;
+    const int r = w.optionRow[i];
     Color(s.promptColor, kWindowBackground);
+    if (i == w.separatorAbove) {
+      PrintAt(r - 1, w.col, s.frameVertical + Repeat(s.lineHorizontal, inner) + s.frameVertical);
+    }
     PrintAt(r, w.col, s.frameVertical);
     PrintAt(r, w.col + w.width - 1, s.frameVertical);
   }
   for (int i = 1; i <= w.count; ++i) DrawOption(w, options, i, i == choice);
 
-  const int bottom = w.row + w.count + extra + 3;
+  const int bottom = w.optionRow[w.count] + 1;
   Color(s.promptColor, kWindowBackground);
   PrintAt(bottom, w.col, s.frameBottomLeft + Repeat(s.frameHorizontal, inner) + s.frameBottomRight);
   Color(s.promptColor, 0);
