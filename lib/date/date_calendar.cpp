@@ -73,10 +73,7 @@ void DrawBox(int year, int month) {
   }
   PrintAt(kTop + kHeight - 1, kLeft,
           s.frameBottomLeft + Repeat(s.frameHorizontal, kInner) + s.frameBottomRight);
-  Color(s.promptColor, 0);
-  const std::string shade(1, static_cast<char>(176));
-  for (int r = kTop + 1; r <= kTop + kHeight - 1; ++r) PrintAt(r, kLeft + kWidth + 1, shade);
-  PrintAt(kTop + kHeight, kLeft + 1, Repeat(shade, kWidth + 1));
+  DrawWindowShadow(kTop, kLeft, kTop + kHeight - 1, kLeft + kWidth);
 
   Color(s.highlightColor, s.highlightBackColor);
   const std::string yy = std::string(1, static_cast<char>('0' + year / 10)) +

@@ -22,7 +22,6 @@ namespace keys = platform::keys;
 
 constexpr int kWindowBackground = 8;
 const std::string kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
-const std::string kShade(1, static_cast<char>(176));
 
 bool IsToggleOption(const std::string& option) {
   const std::size_t n = option.size();
@@ -89,9 +88,7 @@ void DrawFrame(const Window& w, const std::string& title, const std::vector<std:
   const int bottom = w.optionRow[w.count] + 1;
   Color(s.promptColor, kWindowBackground);
   PrintAt(bottom, w.col, s.frameBottomLeft + Repeat(s.frameHorizontal, inner) + s.frameBottomRight);
-  Color(s.promptColor, 0);
-  for (int r = w.row + 1; r <= bottom; ++r) PrintAt(r, w.col + w.width, kShade);
-  PrintAt(bottom + 1, w.col + 1, Repeat(kShade, w.width));
+  DrawWindowShadow(w.row, w.col, bottom, w.col + w.width - 1);
 }
 
 }  // namespace
