@@ -10,6 +10,7 @@
 
 #include "lib/frame/decimal_digits.h"
 #include "lib/frame/shared_state.h"
+#include "lib/screen/drawing.h"
 #include "lib/screen/screen.h"
 
 namespace {
@@ -201,8 +202,7 @@ std::string CenterText(std::string_view text) {
   Color(Shared().statusColor);
   int length = static_cast<int>(text.size());
   if (length > 79) return std::string(text);
-  // (79 - length) / 2 with halves to the even neighbour.
-  int blanks = std::lrint((79 - length) / 2.0);
+  int blanks = RoundHalfEven((79 - length) / 2.0);
   return std::string(blanks, ' ') + std::string(text);
 }
 
