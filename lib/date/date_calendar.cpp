@@ -31,6 +31,10 @@ const char* const kMonthNames[12] = {" January ", "February ", "  March  ", "  A
                                      "   May   ", "  June   ", "  July   ", " August  ",
                                      "September", " October ", "November ", "December "};
 
+int DaysIn(int year, int month) {
+  return GetDaysInMonth(static_cast<std::int16_t>(year), static_cast<std::int16_t>(month));
+}
+
 struct Colours {
   int foreground, background, chosenForeground, chosenBackground;
 };
@@ -69,10 +73,7 @@ void DrawBox(int year, int month) {
   }
   PrintAt(kTop + kHeight - 1, kLeft,
           s.frameBottomLeft + Repeat(s.frameHorizontal, kInner) + s.frameBottomRight);
-  Color(s.promptColor, 0);
-  const std::string shade(1, static_cast<char>(176));
-  for (int r = kTop + 1; r <= kTop + kHeight - 1; ++r) PrintAt(r, kLeft + kWidth + 1, shade);
-  PrintAt(kTop + kHeight, kLeft + 1, Repeat(shade, kWidth + 1));
+  DrawWindowShadow(kTop, kLeft, kTop + kHeight - 1, kLeft + kWidth);
 
   Color(s.highlightColor, s.highlightBackColor);
   const std::string yy = std::string(1, static_cast<char>('0' + year / 10)) +
@@ -102,7 +103,7 @@ void DrawBox(int year, int month) {
 void DrawDays(int year, int month, int chosen) {
   const Colours c = BoxColours();
   const int first = WeekdayOf(year, month, 1);
-  const int days = GetDaysInMonth(static_cast<std::int16_t>(year), static_cast<std::int16_t>(month));
+  const int days = DaysIn(year, month);
   for (int day = 1; day <= days; ++day) {
     const int cell = first + day - 1;
     const int row = kFirstWeekRow + (cell / 7) * 2;
@@ -122,9 +123,7 @@ void DrawDays(int year, int month, int chosen) {
 int WeekdayOf(int year, int month, int day) {
   // Days since Monday 1 January 1900; 1900 itself was no leap year, every fourth after it was.
   long days = 365L * year + (year > 0 ? (year - 1) / 4 : 0);
-  for (int m = 1; m < month; ++m) {
-    days += GetDaysInMonth(static_cast<std::int16_t>(year), static_cast<std::int16_t>(m));
-  }
+  for (int m = 1; m < month; ++m) days += DaysIn(year, m);
   days += day - 1;
   return static_cast<int>((days + 1) % 7);
 }
@@ -134,11 +133,7 @@ bool PickCalendarDate(int& year, int& month, int& day) {
   std::string saved;
   SPGETBKG(kTop, kLeft, kTop + kHeight, kLeft + kWidth + 1, saved);
   ShowCursor(false);
-  auto daysIn = [&] {
-    return static_cast<int>(
-        GetDaysInMonth(static_cast<std::int16_t>(year), static_cast<std::int16_t>(month)));
-  };
-  day = std::clamp(day, 1, daysIn());
+  day = std::clamp(day, 1, DaysIn(year, month));
   DrawBox(year, month);
   DrawDays(year, month, day);
 
@@ -156,7 +151,7 @@ bool PickCalendarDate(int& year, int& month, int& day) {
     if (key == s.keyDown) target = day + 7;
     if (key == s.keyUp) target = day - 7;
     if (target != day) {
-      if (target >= 1 && target <= daysIn()) {
+      if (target >= 1 && target <= DaysIn(year, month)) {
         day = target;
         DrawDays(year, month, day);
       }
@@ -171,7 +166,7 @@ bool PickCalendarDate(int& year, int& month, int& day) {
     } else if (key == s.keyPageUp && !(year == 0 && month == 1)) {
       month = month == 1 ? 12 : month - 1;
       if (month == 12) --year;
-      day = daysIn();
+      day = DaysIn(year, month);
       DrawBox(year, month);
       DrawDays(year, month, day);
     } else if (key == s.keyF6) {

@@ -41,7 +41,6 @@ std::string Pair(const std::string& text, std::size_t at) {
 }
 
 std::string ToDisplayOrder(const std::string& yymmdd, const DateOrder& o) {
-  std::string shown(6, ' ');
   std::string parts[3] = {Pair(yymmdd, 0), Pair(yymmdd, 2), Pair(yymmdd, 4)};
   std::string out;
   for (int at = 0; at < 6; at += 2) {

@@ -1,12 +1,16 @@
 // The common functions every program carries.
 #include "lib/frame/common_functions.h"
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
+#include <cstdio>
+#include <type_traits>
 
 #include "lib/frame/decimal_digits.h"
 #include "lib/frame/shared_state.h"
+#include "lib/screen/drawing.h"
 #include "lib/screen/screen.h"
 
 namespace {
@@ -25,6 +29,18 @@ double Round(double x, double f) {
 }
 
 int ClampStoredPlaces(std::int16_t places) { return places < 1 || places > 5 ? 5 : places; }
+
+// The IEEE number held little-endian at the start of a record text; bytes the text lacks
+// count as zero.
+template <typename Number>
+Number StoredNumber(std::string_view bytes) {
+  using Bits = std::conditional_t<sizeof(Number) == 8, std::uint64_t, std::uint32_t>;
+  Bits bits = 0;
+  for (std::size_t i = std::min(bytes.size(), sizeof(Number)); i-- > 0;) {
+    bits = bits << 8 | static_cast<unsigned char>(bytes[i]);
+  }
+  return std::bit_cast<Number>(bits);
+}
 
 std::string Trimmed(std::string_view s) {
   std::size_t first = s.find_first_not_of(' ');
@@ -80,23 +96,12 @@ std::string BuildPath(std::string_view name, const char* extension) {
 double RoundAmount(double x, std::int16_t places) { return Round(x, PowerOfTen(places)); }
 
 double RoundStoredAmount(std::string_view eightBytes, std::int16_t places) {
-  unsigned char bytes[8] = {};
-  std::memcpy(bytes, eightBytes.data(), std::min<std::size_t>(eightBytes.size(), 8));
-  std::uint64_t bits = 0;
-  for (int i = 7; i >= 0; --i) bits = bits << 8 | bytes[i];
-  double x;
-  std::memcpy(&x, &bits, sizeof x);
-  return Round(x, PowerOfTen(ClampStoredPlaces(places)));
+  return Round(StoredNumber<double>(eightBytes), PowerOfTen(ClampStoredPlaces(places)));
 }
 
 float RoundStoredSingle(std::string_view fourBytes, std::int16_t places) {
-  unsigned char bytes[4] = {};
-  std::memcpy(bytes, fourBytes.data(), std::min<std::size_t>(fourBytes.size(), 4));
-  std::uint32_t bits = 0;
-  for (int i = 3; i >= 0; --i) bits = bits << 8 | bytes[i];
-  float x;
-  std::memcpy(&x, &bits, sizeof x);
-  return static_cast<float>(Round(x, PowerOfTen(ClampStoredPlaces(places))));
+  return static_cast<float>(
+      Round(StoredNumber<float>(fourBytes), PowerOfTen(ClampStoredPlaces(places))));
 }
 
 float RoundFourPlaces(float x) {
@@ -197,8 +202,7 @@ std::string CenterText(std::string_view text) {
   Color(Shared().statusColor);
   int length = static_cast<int>(text.size());
   if (length > 79) return std::string(text);
-  // (79 - length) / 2 with halves to the even neighbour.
-  int blanks = std::lrint((79 - length) / 2.0);
+  int blanks = RoundHalfEven((79 - length) / 2.0);
   return std::string(blanks, ' ') + std::string(text);
 }
 

@@ -2,6 +2,7 @@
 #include "lib/input/field_editor.h"
 
 #include <algorithm>
+#include <string_view>
 #include <vector>
 
 #include "lib/frame/common_functions.h"
@@ -18,14 +19,9 @@ namespace {
 
 namespace keys = platform::keys;
 
-// The yes and no keys of the field editor; kept between calls, set at every call.
-std::string yesKeys = "Yy1";
-std::string noKeys = "Nn0";
-
-void SetYesNoKeys() {
-  yesKeys = Shared().countryCode == "F" ? "Oo1" : "Yy1";
-  noKeys = "Nn0";
-}
+// The keys a yes/no field takes for yes (French "oui" in country F) and for no.
+std::string_view YesKeys() { return Shared().countryCode == "F" ? "Oo1" : "Yy1"; }
+constexpr std::string_view kNoKeys = "Nn0";
 
 struct Field {
   int row, col, maxLen;
@@ -64,8 +60,8 @@ char TakenCharacter(const Field& f, const std::string& key) {
     return 0;
   }
   if (f.yesNo) {
-    if (yesKeys.find(c) != std::string::npos) return 'Y';
-    if (noKeys.find(c) != std::string::npos) return 'N';
+    if (YesKeys().find(c) != std::string_view::npos) return 'Y';
+    if (kNoKeys.find(c) != std::string_view::npos) return 'N';
     return 0;
   }
   if (c < 32 || c > 126) return 0;
@@ -79,7 +75,6 @@ bool HoldsAnyOf(const std::string& value, const std::string& chars) {
 
 void Edit(Field& f, std::string& exitKey, std::string& value) {
   const SharedState& s = Shared();
-  SetYesNoKeys();
   value = value.substr(0, std::max(0, f.maxLen));
   value.erase(value.find_last_not_of(' ') + 1);
   exitKey = "";

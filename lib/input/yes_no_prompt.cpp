@@ -1,9 +1,8 @@
 // Yes/no and continue prompts with their language table.
 #include "lib/input/yes_no_prompt.h"
 
-#include <cmath>
-
 #include "lib/frame/shared_state.h"
+#include "lib/screen/drawing.h"
 #include "lib/screen/screen.h"
 #include "platform/keyboard/keyboard.h"
 
@@ -32,8 +31,8 @@ bool IsOneOf(const std::string& key, const char* keys) {
   return key.size() == 1 && std::string_view(keys).find(key[0]) != std::string_view::npos;
 }
 
-// A column n / 2 + 1, rounded to the nearest integer with halves to the even neighbour.
-int HalvedColumn(int n) { return static_cast<int>(std::lrint(n / 2.0 + 1)); }
+// The column n / 2 + 1, a half going to the even neighbour.
+int HalvedColumn(int n) { return RoundHalfEven(n / 2.0 + 1); }
 
 void SetPromptColour(std::int16_t colour) { Color(colour > 0 ? colour : Shared().textColor); }
 

@@ -22,7 +22,6 @@ namespace keys = platform::keys;
 
 constexpr int kWindowBackground = 8;
 const std::string kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
-const std::string kShade(1, static_cast<char>(176));
 
 bool IsToggleOption(const std::string& option) {
   const std::size_t n = option.size();
@@ -75,27 +74,21 @@ void DrawFrame(const Window& w, const std::string& title, const std::vector<std:
   Print(s.frameVertical);
   PrintAt(w.row + 2, w.col, s.joinLeftTee + Repeat(s.lineHorizontal, inner) + s.joinRightTee);
 
-  int extra = 0;
   for (int i = 1; i <= w.count; ++i) {
-    if (i == w.separatorAbove) {
-      Color(s.promptColor, kWindowBackground);
-      PrintAt(w.row + i + 2, w.col,
-              s.frameVertical + Repeat(s.lineHorizontal, inner) + s.frameVertical);
-      extra = 1;
-    }
-    const int r = w.row + i + extra + 2;
+    const int r = w.optionRow[i];
     Color(s.promptColor, kWindowBackground);
+    if (i == w.separatorAbove) {
+      PrintAt(r - 1, w.col, s.frameVertical + Repeat(s.lineHorizontal, inner) + s.frameVertical);
+    }
     PrintAt(r, w.col, s.frameVertical);
     PrintAt(r, w.col + w.width - 1, s.frameVertical);
   }
   for (int i = 1; i <= w.count; ++i) DrawOption(w, options, i, i == choice);
 
-  const int bottom = w.row + w.count + extra + 3;
+  const int bottom = w.optionRow[w.count] + 1;
   Color(s.promptColor, kWindowBackground);
   PrintAt(bottom, w.col, s.frameBottomLeft + Repeat(s.frameHorizontal, inner) + s.frameBottomRight);
-  Color(s.promptColor, 0);
-  for (int r = w.row + 1; r <= bottom; ++r) PrintAt(r, w.col + w.width, kShade);
-  PrintAt(bottom + 1, w.col + 1, Repeat(kShade, w.width));
+  DrawWindowShadow(w.row, w.col, bottom, w.col + w.width - 1);
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
-// Centring, character runs and clipped writes for the library's screens.
+// Centring, character runs, clipped writes and window shadows for the library's screens.
 #include "lib/screen/drawing.h"
 
 #include <cmath>
 
+#include "lib/frame/shared_state.h"
 #include "lib/screen/screen.h"
 #include "platform/video/video_memory.h"
 
@@ -24,4 +25,11 @@ void PrintAt(int row, int col, std::string_view text) {
   std::size_t room = platform::kScreenCols - col + 1;
   Locate(row, col);
   Print(text.substr(0, room));
+}
+
+void DrawWindowShadow(int top, int left, int bottom, int right) {
+  const std::string shade(1, '\xb0');
+  Color(Shared().promptColor, 0);
+  for (int r = top + 1; r <= bottom; ++r) PrintAt(r, right + 1, shade);
+  PrintAt(bottom + 1, left + 1, Repeat(shade, right - left + 1));
 }

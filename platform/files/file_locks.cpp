@@ -55,6 +55,12 @@ void Forget(std::vector<ByteRange>& held, std::int64_t start, std::int64_t end) 
 
 bool ValidRecords(std::int32_t first, std::int32_t last) { return first >= 1 && last >= first; }
 
+// The bytes of records first to last (1-based) of that file.
+ByteRange RecordBytes(const OpenFile& file, std::int32_t first, std::int32_t last) {
+  return {static_cast<std::int64_t>(first - 1) * file.recordLength,
+          static_cast<std::int64_t>(last) * file.recordLength};
+}
+
 }  // namespace
 
 bool LockFile(int number, std::source_location where) {
@@ -89,8 +95,7 @@ bool LockRecords(int number, std::int32_t first, std::int32_t last,
         OpenFile* file = FindOpenFile(number);
         if (!file) return error_code::kBadFileNumber;
         if (!ValidRecords(first, last)) return error_code::kBadRecordNumber;
-        std::int64_t start = static_cast<std::int64_t>(first - 1) * file->recordLength;
-        std::int64_t end = static_cast<std::int64_t>(last) * file->recordLength;
+        const auto [start, end] = RecordBytes(*file, first, last);
         std::vector<ByteRange> parts = files_internal::UnlockedParts(*file, start, end);
         if (int code = files_internal::LockParts(*file, parts, F_WRLCK)) return code;
         if (!file->wholeFileLocked) {
@@ -111,8 +116,7 @@ bool UnlockRecords(int number, std::int32_t first, std::int32_t last,
         if (!ValidRecords(first, last)) return error_code::kBadRecordNumber;
         // Under the whole-file lock the records stay locked until the file is unlocked.
         if (file->wholeFileLocked) return 0;
-        std::int64_t start = static_cast<std::int64_t>(first - 1) * file->recordLength;
-        std::int64_t end = static_cast<std::int64_t>(last) * file->recordLength;
+        const auto [start, end] = RecordBytes(*file, first, last);
         Os().SetLock(file->fd, F_UNLCK, start, end - start);
         Forget(file->recordLocks, start, end);
         return 0;

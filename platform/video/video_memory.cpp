@@ -22,7 +22,6 @@ void VideoMemory::SetColor(int foreground, int background) {
 }
 
 void VideoMemory::SetForeground(int foreground) { foreground_ = foreground; }
-void VideoMemory::SetBackground(int background) { background_ = background; }
 
 void VideoMemory::Print(std::string_view text) {
   for (char c : text) {

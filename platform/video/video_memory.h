@@ -47,7 +47,6 @@ class VideoMemory {
   // Current colours; what Print writes with.
   void SetColor(int foreground, int background);
   void SetForeground(int foreground);
-  void SetBackground(int background);
   int Foreground() const { return foreground_; }
   int Background() const { return background_; }
   std::uint8_t Attribute() const { return MakeAttribute(foreground_, background_); }
