@@ -85,7 +85,9 @@ TEST_P(CodeFieldTable, LooksTheCodeUp) {
   EXPECT_EQ(platform::BeepCount() - beepsBefore, c.beeps);
   EXPECT_EQ(f.indexFile, 2);
   EXPECT_EQ(testsupport::KeysLeft(), 0u);
-  if (c.found1) EXPECT_EQ(testsupport::ScreenText(5, 30, 59), LeftJustify("Vendor " + c.code, 30));
+  if (c.found1) {
+    EXPECT_EQ(testsupport::ScreenText(5, 30, 59), LeftJustify("Vendor " + c.code, 30));
+  }
 }
 
 const std::string_view kF3 = keys::F3, kF4 = keys::F4, kF5 = keys::F5, kUp = keys::Up;

@@ -64,9 +64,13 @@ TEST_P(FieldEditorTable, EditsTheField) {
   }
   ASSERT_EQ(ended, c.ends);
   EXPECT_EQ(value, c.value);
-  if (c.ends) EXPECT_EQ(exitKey, std::string(c.exitKey));
+  if (c.ends) {
+    EXPECT_EQ(exitKey, std::string(c.exitKey));
+  }
   EXPECT_EQ(platform::Video().RowText(kRow).substr(kCol - 1, c.field.size()), c.field);
-  if (c.cursorCol) EXPECT_EQ(platform::Video().CursorCol(), c.cursorCol);
+  if (c.cursorCol) {
+    EXPECT_EQ(platform::Video().CursorCol(), c.cursorCol);
+  }
   EXPECT_EQ(testsupport::KeysLeft(), 0u);
 }
 
@@ -248,7 +252,7 @@ TEST(FieldEditor, SwitchShellRepaintsTheScreenFromItsForegrounds) {
     auto& video = platform::Video();
     const std::uint8_t painted[4] = {platform::MakeAttribute(7, 5), platform::MakeAttribute(14, 0),
                                      platform::MakeAttribute(11, 2), platform::MakeAttribute(13, 6)};
-    for (int i = 0; i < 4; ++i) video.CellAt(0, i) = platform::Cell{static_cast<char>('a' + i), painted[i]};
+    for (int i = 0; i < 4; ++i) video.CellAt(0, i) = platform::Cell{static_cast<std::uint8_t>('a' + i), painted[i]};
     testsupport::AddKey(keys::F6);
     testsupport::TypeKeys("\r");
     std::string exitKey, value;

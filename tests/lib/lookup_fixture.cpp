@@ -51,7 +51,7 @@ LookupFixture::~LookupFixture() {
 std::vector<FixtureVendor> NumberedVendors(int count) {
   std::vector<FixtureVendor> vendors;
   for (int i = 1; i <= count; ++i) {
-    char code[8];
+    char code[16];
     std::snprintf(code, sizeof code, "V%03d", i);
     vendors.push_back({code});
   }

@@ -15,8 +15,8 @@ namespace testsupport {
 struct FixtureVendor {
   std::string code;
   bool deleted = false;
-  std::string name;  // "" gives "Vendor " + code
-  std::string city;  // address line 2
+  std::string name{};  // "" gives "Vendor " + code
+  std::string city{};  // address line 2
 };
 
 class LookupFixture {
