@@ -21,11 +21,6 @@ bool Contains(const std::vector<std::string>& accounts, const std::string& accou
                      [&](const std::string& x) { return TrimRight(x) == a; });
 }
 
-std::string Trim(const std::string& text) {
-  std::size_t first = text.find_first_not_of(' ');
-  return first == std::string::npos ? std::string() : TrimRight(text.substr(first));
-}
-
 // The counter of the journal: "GL", "CD", else the purchase journal's.
 template <typename Header>
 auto& JournalCounter(Header& h, const std::string& journalCode) {
