@@ -10,6 +10,7 @@
 #include "platform/files/record_files.h"
 #include "records/account_lookup.h"
 #include "records/record_bytes.h"
+#include "records/record_reads.h"
 
 namespace records {
 namespace {
@@ -281,13 +282,12 @@ BatchResult PostBatch(const JournalPolicy& policy, const BatchPosting& posting,
 
     std::int16_t accountRecord = FindAccountRecord(l.lineAccount);
     if (accountRecord <= 0) continue;
-    std::string bytes;
-    platform::GetRecord(kAccountFile, accountRecord, bytes);
-    GlAccountRecord account = GlAccountRecord::Decode(bytes);
+    GlAccountRecord account = ReadAccountRecord(accountRecord);
     SlotChoice slot = ChooseBudgetSlot(account, l.lineDivision, l.lineProfitCenter,
                                        policy.slotFallback);
     if (slot.index < 0) continue;
     std::int16_t budgetRecord = account.budgetSlots[slot.index].budgetRecord;
+    std::string bytes;
     platform::GetRecord(kAccountTotalsFile, budgetRecord, bytes);
     GlBudgetRecord budget = GlBudgetRecord::Decode(bytes);
 

@@ -17,6 +17,7 @@
 #include "platform/files/record_files.h"
 #include "records/ledger_chain.h"
 #include "records/record_bytes.h"
+#include "records/record_reads.h"
 
 namespace records {
 namespace {
@@ -40,10 +41,6 @@ VendorIndexEntry ReadEntry(int file, std::int32_t entry) {
 
 void WriteEntry(int file, std::int32_t entry, const VendorIndexEntry& e) {
   platform::PutRecord(file, entry + 1, e.Encode());
-}
-
-VendorRecord ReadVendor(std::int16_t record) {
-  return VendorRecord::Decode(ReadRecord(kVendors, record));
 }
 
 VendorControlRecord ReadControl() { return VendorControlRecord::Decode(ReadRecord(kVendors, 1)); }
@@ -271,7 +268,7 @@ std::int16_t AddVendor(const VendorRecord& fields, std::vector<AddedVendor>& add
 
 bool SaveVendorRecord(std::int16_t record, const VendorRecord& fields, bool isNew) {
   platform::LockRecords(kVendors, record, record);
-  VendorRecord v = isNew ? VendorRecord{} : ReadVendor(record);
+  VendorRecord v = isNew ? VendorRecord{} : ReadVendorRecord(record);
   if (!isNew && v.vendorCode != LeftJustify(fields.vendorCode, 6)) {
     platform::UnlockRecords(kVendors, record, record);
     return false;
@@ -306,7 +303,7 @@ bool SaveVendorRecord(std::int16_t record, const VendorRecord& fields, bool isNe
 
 double SumVendorLedger(std::int16_t record) {
   OpenVendorLedger();
-  double sum = VendorLedgerBalance(ReadVendor(record).ledgerHead);
+  double sum = VendorLedgerBalance(ReadVendorRecord(record).ledgerHead);
   platform::CloseFile(kVendorLedgerFile);
   return sum;
 }
@@ -314,7 +311,7 @@ double SumVendorLedger(std::int16_t record) {
 bool DeleteVendor(bool inSortedIndex, std::int16_t entry, std::int16_t record,
                   std::vector<AddedVendor>& addedVendors) {
   platform::LockRecords(kVendors, record, record);
-  VendorRecord v = ReadVendor(record);
+  VendorRecord v = ReadVendorRecord(record);
   if (v.IsDeleted() || RoundAmount(SumVendorLedger(record), 2) != 0) {
     platform::UnlockRecords(kVendors, record, record);
     return false;
@@ -368,7 +365,7 @@ VendorSetUp SetUpVendorFiles() {
     std::int32_t records = platform::RecordCount(kVendors);
     bool cashFound = false;
     for (std::int32_t r = 2; r <= records && r <= 32767; ++r) {
-      VendorRecord v = ReadVendor(static_cast<std::int16_t>(r));
+      VendorRecord v = ReadVendorRecord(static_cast<std::int16_t>(r));
       std::string code = TrimRight(v.vendorCode);
       if (code.empty() || code[0] == '\0' || v.IsDeleted()) continue;
       live.push_back({v.vendorCode, static_cast<std::int16_t>(r)});
