@@ -10,6 +10,7 @@
 #include "platform/files/record_files.h"
 #include "records/account_lookup.h"
 #include "records/record_bytes.h"
+#include "records/record_reads.h"
 
 namespace records {
 namespace {
@@ -19,11 +20,6 @@ bool Contains(const std::vector<std::string>& accounts, const std::string& accou
   if (a.empty()) return false;
   return std::any_of(accounts.begin(), accounts.end(),
                      [&](const std::string& x) { return TrimRight(x) == a; });
-}
-
-std::string Trim(const std::string& text) {
-  std::size_t first = text.find_first_not_of(' ');
-  return first == std::string::npos ? std::string() : TrimRight(text.substr(first));
 }
 
 // The counter of the journal: "GL", "CD", else the purchase journal's.
@@ -286,13 +282,12 @@ BatchResult PostBatch(const JournalPolicy& policy, const BatchPosting& posting,
 
     std::int16_t accountRecord = FindAccountRecord(l.lineAccount);
     if (accountRecord <= 0) continue;
-    std::string bytes;
-    platform::GetRecord(kAccountFile, accountRecord, bytes);
-    GlAccountRecord account = GlAccountRecord::Decode(bytes);
+    GlAccountRecord account = ReadAccountRecord(accountRecord);
     SlotChoice slot = ChooseBudgetSlot(account, l.lineDivision, l.lineProfitCenter,
                                        policy.slotFallback);
     if (slot.index < 0) continue;
     std::int16_t budgetRecord = account.budgetSlots[slot.index].budgetRecord;
+    std::string bytes;
     platform::GetRecord(kAccountTotalsFile, budgetRecord, bytes);
     GlBudgetRecord budget = GlBudgetRecord::Decode(bytes);
 

@@ -144,4 +144,13 @@ std::vector<std::int16_t> ChainRecords(std::int16_t ledgerHead, bool includeRemo
   return records;
 }
 
+std::vector<ChainedEntry> ChainEntries(std::int16_t ledgerHead) {
+  std::vector<ChainedEntry> entries;
+  ForEachInChain(ledgerHead, [&](std::int16_t r, const LedgerEntry& e) {
+    if (!e.IsRemoved()) entries.push_back({r, e});
+    return true;
+  });
+  return entries;
+}
+
 }  // namespace records

@@ -75,4 +75,12 @@ double VendorLedgerBalance(std::int16_t ledgerHead);
 // stops after as many steps as the file has records, so a damaged chain cannot loop.
 std::vector<std::int16_t> ChainRecords(std::int16_t ledgerHead, bool includeRemoved = false);
 
+// The live entries of a chain in chain order, each read once, with their record numbers
+// (for the screens that show or search them); the same step limit as ChainRecords.
+struct ChainedEntry {
+  std::int16_t record = 0;
+  LedgerEntry entry;
+};
+std::vector<ChainedEntry> ChainEntries(std::int16_t ledgerHead);
+
 }  // namespace records

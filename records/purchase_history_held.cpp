@@ -2,6 +2,7 @@
 #include "records/purchase_history_held.h"
 
 #include "lib/frame/common_functions.h"
+#include "lib/frame/count_header.h"
 #include "lib/frame/data_files.h"
 #include "platform/files/file_locks.h"
 #include "platform/files/record_files.h"
@@ -22,12 +23,6 @@ int HoldYear(const std::string& yearCode, int fileNumber) {
   return fileNumber;
 }
 
-std::int16_t CountOf(int fileNumber) {
-  std::string header;
-  platform::GetRecord(fileNumber, 1, header);
-  return GetInt16(header, 1);
-}
-
 // Adds amount to period (1-12) of the vendor's record of year, or to previousYearTotal when
 // period is 0.
 void AddToYear(int fileNumber, int year, int period, std::int16_t vendorRecord,
@@ -36,7 +31,7 @@ void AddToYear(int fileNumber, int year, int period, std::int16_t vendorRecord,
   std::int16_t& pointer = vendor.PurchaseRecord(year);
   PurchaseHistoryRecord history;
   if (pointer == 0) {
-    std::int16_t count = CountOf(fileNumber);
+    std::int16_t count = ReadCount16(fileNumber);
     if (count < 0 || count >= kFullCount) return;
     ++count;
     platform::PutRecord(fileNumber, 1, EncodePurchaseHistoryCount(count));
@@ -70,7 +65,7 @@ HeldPurchaseHistory HoldPurchaseHistory(int period, const std::array<std::string
 std::string PurchaseHistoryRoomProblem(const HeldPurchaseHistory& held, VendorRecord& vendor) {
   auto problem = [&](int file, int year) -> std::string {
     if (file == 0 || vendor.PurchaseRecord(year) != 0) return "";
-    std::int16_t count = CountOf(file);
+    std::int16_t count = ReadCount16(file);
     if (count >= 0 && count < kFullCount) return "";
     return platform::OpenFileName(file) + " holds " + std::to_string(count) +
            " records, the most its record pointers can reach";

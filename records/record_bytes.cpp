@@ -85,4 +85,9 @@ std::string TrimRight(std::string_view text) {
   return end == std::string_view::npos ? std::string() : std::string(text.substr(0, end + 1));
 }
 
+std::string Trim(std::string_view text) {
+  std::size_t first = text.find_first_not_of(' ');
+  return first == std::string_view::npos ? std::string() : TrimRight(text.substr(first));
+}
+
 }  // namespace records

@@ -33,5 +33,7 @@ std::string SizedRecord(std::string_view rec, std::size_t length, char fill = ' 
 
 // Trailing blanks removed (for comparisons of codes that a screen typed).
 std::string TrimRight(std::string_view text);
+// Leading and trailing blanks removed.
+std::string Trim(std::string_view text);
 
 }  // namespace records

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "lib/frame/common_functions.h"
+#include "lib/frame/count_header.h"
 #include "lib/frame/data_files.h"
 #include "lib/frame/shared_state.h"
 #include "lib/index/index_area.h"
@@ -16,6 +17,7 @@
 #include "platform/files/record_files.h"
 #include "records/ledger_chain.h"
 #include "records/record_bytes.h"
+#include "records/record_reads.h"
 
 namespace records {
 namespace {
@@ -41,33 +43,32 @@ void WriteEntry(int file, std::int32_t entry, const VendorIndexEntry& e) {
   platform::PutRecord(file, entry + 1, e.Encode());
 }
 
-std::int16_t Count(int file) { return GetInt16(ReadRecord(file, 1), 1); }
-
-VendorRecord ReadVendor(std::int16_t record) {
-  return VendorRecord::Decode(ReadRecord(kVendors, record));
-}
-
 VendorControlRecord ReadControl() { return VendorControlRecord::Decode(ReadRecord(kVendors, 1)); }
 
-// The two searches, without locks (the caller holds them).
-VendorLocation SearchIndexFiles(const std::string& key) {
-  VendorLocation at;
+// The searches of each index file, without locks (the caller holds them).
+VendorLocation SearchSortedIndex(const std::string& key) {
   std::int16_t found = 0, entry = 0, record = 0;
-  if (std::int16_t n = Count(kIndex); n > 0) {
+  if (std::int16_t n = ReadCount16(kIndex); n > 0)
     SPEBINRY(FirstIndexArea(kIndex), n, key, found, entry, record);
-    if (found) return {true, true, entry, record};
-  }
-  if (std::int16_t m = Count(kOverflow); m > 0) {
+  return found ? VendorLocation{true, true, entry, record} : VendorLocation{};
+}
+
+VendorLocation SearchOverflow(const std::string& key) {
+  std::int16_t found = 0, entry = 0, record = 0;
+  if (std::int16_t m = ReadCount16(kOverflow); m > 0)
     SPELNEAR(FirstIndexArea(kOverflow), m, key, found, entry, record);
-    if (found) return {true, false, entry, record};
-  }
-  return at;
+  return found ? VendorLocation{true, false, entry, record} : VendorLocation{};
+}
+
+VendorLocation SearchIndexFiles(const std::string& key) {
+  VendorLocation at = SearchSortedIndex(key);
+  return at.found ? at : SearchOverflow(key);
 }
 
 // True when the entry at the location still holds the code and its live record.
 bool EntryHolds(const VendorLocation& at, const std::string& code) {
   int file = at.inSortedIndex ? kIndex : kOverflow;
-  if (at.entry < 1 || at.entry > Count(file)) return false;
+  if (at.entry < 1 || at.entry > ReadCount16(file)) return false;
   VendorIndexEntry e = ReadEntry(file, at.entry);
   return e.indexKey == code && e.recordPointer == at.record;
 }
@@ -164,7 +165,7 @@ void FinishFromSideFile() {
   platform::PutRecord(kVendors, 1, control.Encode());
   platform::Flush(kVendors);
 
-  std::int16_t m = Count(kOverflow);
+  std::int16_t m = ReadCount16(kOverflow);
   std::int16_t left = m > merged ? static_cast<std::int16_t>(m - merged) : 0;
   for (std::int16_t i = 1; i <= left; ++i)
     WriteEntry(kOverflow, i, ReadEntry(kOverflow, merged + i));
@@ -189,7 +190,7 @@ bool OpenSideFile() {
 // now holds are marked deleted, as QVND marks them, so that the next merge does not take
 // them in a second time. Entries keep their places (another run may hold their numbers).
 void MarkIndexedOverflowEntries(const std::vector<VendorIndexEntry>& indexed) {
-  std::int16_t m = Count(kOverflow);
+  std::int16_t m = ReadCount16(kOverflow);
   for (int i = 1; i <= m; ++i) {
     VendorIndexEntry e = ReadEntry(kOverflow, i);
     bool inIndex = std::any_of(indexed.begin(), indexed.end(), [&](const VendorIndexEntry& x) {
@@ -216,19 +217,11 @@ VendorLocation FindVendor(const std::string& code) {
   std::string key = LeftJustify(code, 6);
   OpenVendorIndex();
   OpenVendorOverflow();
-  VendorLocation at;
-  std::int16_t found = 0, entry = 0, record = 0;
   platform::LockFile(kIndex);
-  if (std::int16_t n = Count(kIndex); n > 0) {
-    SPEBINRY(FirstIndexArea(kIndex), n, key, found, entry, record);
-    if (found) at = {true, true, entry, record};
-  }
+  VendorLocation at = SearchSortedIndex(key);
   platform::UnlockFile(kIndex);
   platform::LockFile(kOverflow);
-  if (std::int16_t m = Count(kOverflow); !at.found && m > 0) {
-    SPELNEAR(FirstIndexArea(kOverflow), m, key, found, entry, record);
-    if (found) at = {true, false, entry, record};
-  }
+  if (!at.found) at = SearchOverflow(key);
   platform::UnlockFile(kOverflow);
   return at;
 }
@@ -248,7 +241,7 @@ std::int16_t AddVendor(const VendorRecord& fields, std::vector<AddedVendor>& add
     control.recordsUsed = 1;
     control.activeVendors = 0;
   }
-  std::int16_t m = Count(kOverflow);
+  std::int16_t m = ReadCount16(kOverflow);
   if (control.recordsUsed >= 32766 || m >= 32766) {
     UnlockIndexFiles();
     platform::UnlockRecords(kVendors, 1, 1);
@@ -275,7 +268,7 @@ std::int16_t AddVendor(const VendorRecord& fields, std::vector<AddedVendor>& add
 
 bool SaveVendorRecord(std::int16_t record, const VendorRecord& fields, bool isNew) {
   platform::LockRecords(kVendors, record, record);
-  VendorRecord v = isNew ? VendorRecord{} : ReadVendor(record);
+  VendorRecord v = isNew ? VendorRecord{} : ReadVendorRecord(record);
   if (!isNew && v.vendorCode != LeftJustify(fields.vendorCode, 6)) {
     platform::UnlockRecords(kVendors, record, record);
     return false;
@@ -310,7 +303,7 @@ bool SaveVendorRecord(std::int16_t record, const VendorRecord& fields, bool isNe
 
 double SumVendorLedger(std::int16_t record) {
   OpenVendorLedger();
-  double sum = VendorLedgerBalance(ReadVendor(record).ledgerHead);
+  double sum = VendorLedgerBalance(ReadVendorRecord(record).ledgerHead);
   platform::CloseFile(kVendorLedgerFile);
   return sum;
 }
@@ -318,7 +311,7 @@ double SumVendorLedger(std::int16_t record) {
 bool DeleteVendor(bool inSortedIndex, std::int16_t entry, std::int16_t record,
                   std::vector<AddedVendor>& addedVendors) {
   platform::LockRecords(kVendors, record, record);
-  VendorRecord v = ReadVendor(record);
+  VendorRecord v = ReadVendorRecord(record);
   if (v.IsDeleted() || RoundAmount(SumVendorLedger(record), 2) != 0) {
     platform::UnlockRecords(kVendors, record, record);
     return false;
@@ -366,13 +359,13 @@ VendorSetUp SetUpVendorFiles() {
   platform::LockFile(kVendors);
   LockIndexFiles();
   VendorSetUp result = VendorSetUp::kAlreadySetUp;
-  if (Count(kIndex) <= 0) {
+  if (ReadCount16(kIndex) <= 0) {
     // Every vendor record that APVEND holds, deleted ones left out.
     std::vector<VendorIndexEntry> live;
     std::int32_t records = platform::RecordCount(kVendors);
     bool cashFound = false;
     for (std::int32_t r = 2; r <= records && r <= 32767; ++r) {
-      VendorRecord v = ReadVendor(static_cast<std::int16_t>(r));
+      VendorRecord v = ReadVendorRecord(static_cast<std::int16_t>(r));
       std::string code = TrimRight(v.vendorCode);
       if (code.empty() || code[0] == '\0' || v.IsDeleted()) continue;
       live.push_back({v.vendorCode, static_cast<std::int16_t>(r)});
@@ -422,7 +415,7 @@ void MergeVendorOverflow(std::vector<AddedVendor>& addedVendors,
   LockIndexFiles();
   if (OpenSideFile()) FinishFromSideFile();
   platform::TruncateFile(kMergeSideFileNumber, 0);
-  std::int16_t n = Count(kIndex), m = Count(kOverflow);
+  std::int16_t n = ReadCount16(kIndex), m = ReadCount16(kOverflow);
   std::vector<VendorIndexEntry> merged = MergedEntries(std::max<std::int16_t>(n, 0),
                                                        std::max<std::int16_t>(m, 0), progress);
   WriteSideFile(merged, n, m);

@@ -3,9 +3,10 @@
 // APVEND (file 4). Other programs only read these files.
 //
 // Locks, always taken in this order so that two users cannot wait on each other: record 1 of
-// APVEND (or the deleted vendor's record), then APINDEX whole, then APOVER whole. The merge works through a side file
-// (APMERGE) that is complete and on the disk before APINDEX is touched; a side file left by a
-// run that stopped is finished by FinishVendorMerge at the next start of QVND.
+// APVEND (or the deleted vendor's record), then APINDEX whole, then APOVER whole. The merge
+// works through a side file (APMERGE) that is complete and on the disk before APINDEX is
+// touched; a side file left by a run that stopped is finished by FinishVendorMerge at the
+// next start of QVND.
 //
 //   VendorLocation at = FindVendor("ACME  ");
 //   if (!at.found) record = AddVendor(fields, addedVendors);

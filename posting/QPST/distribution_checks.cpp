@@ -9,13 +9,13 @@
 #include "lib/input/yes_no_prompt.h"
 #include "lib/screen/drawing.h"
 #include "lib/screen/screen.h"
-#include "platform/files/record_files.h"
 #include "platform/speaker/speaker.h"
 #include "posting/QPST/invoice_posting_program.h"
 #include "posting/QPST/messages.h"
 #include "records/account_lookup.h"
 #include "records/purchase_history.h"
 #include "records/record_bytes.h"
+#include "records/record_reads.h"
 #include "records/vendor_records.h"
 
 namespace qpst {
@@ -70,9 +70,7 @@ bool InvoicePostingProgram::BuildApAndExchangeLines() {
     ErrorWhenPosting(M(msg::kErrorWhenPosting));
     return false;
   }
-  std::string bytes;
-  platform::GetRecord(kAccountFile, apRecord, bytes);
-  records::GlAccountRecord ap = records::GlAccountRecord::Decode(bytes);
+  records::GlAccountRecord ap = records::ReadAccountRecord(apRecord);
 
   std::string division = t_.kind == 'I' ? "" : t_.invoiceDivision;
   std::string profitCenter = t_.kind == 'I' ? "" : t_.invoiceProfitCenter;
@@ -102,10 +100,9 @@ bool InvoicePostingProgram::BuildApAndExchangeLines() {
       ErrorWhenPosting(M(msg::kErrorWhenPosting));
       return false;
     }
-    platform::GetRecord(kAccountFile, exchangeRecord, bytes);
     exchangeLine_ = records::GlDistributionLine{};
     exchangeLine_.lineAccount = LeftJustify(exchangeAccount_, 6);
-    exchangeLine_.lineDescription = LeftJustify(records::GlAccountRecord::Decode(bytes).accountName, 30);
+    exchangeLine_.lineDescription = LeftJustify(records::ReadAccountRecord(exchangeRecord).accountName, 30);
     exchangeLine_.lineDivision = division;
     exchangeLine_.lineProfitCenter = profitCenter;
     exchangeLine_.lineAmount = RoundAmount((rate_ - 1) * total, 2);
@@ -236,9 +233,7 @@ bool InvoicePostingProgram::Post(PostingRequest& request) {
     ShowMessageLine(23, 1, "");
     return false;
   }
-  std::string bytes;
-  platform::GetRecord(kVendorFile, vendorRecord_, bytes);
-  ledgerHead_ = records::VendorRecord::Decode(bytes).ledgerHead;
+  ledgerHead_ = records::ReadVendorRecord(vendorRecord_).ledgerHead;
   ShowVendorBalance();
   promptVendorCode_.clear();
   ClearInvoiceBalance();

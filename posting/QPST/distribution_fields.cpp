@@ -15,13 +15,13 @@
 #include "lib/lookup/list_lookup.h"
 #include "lib/screen/drawing.h"
 #include "lib/screen/screen.h"
-#include "platform/files/record_files.h"
 #include "platform/speaker/speaker.h"
 #include "posting/QPST/distribution_layout.h"
 #include "posting/QPST/invoice_posting_program.h"
 #include "posting/QPST/messages.h"
 #include "records/account_lookup.h"
 #include "records/record_bytes.h"
+#include "records/record_reads.h"
 
 namespace qpst {
 namespace {
@@ -29,9 +29,7 @@ namespace {
 std::optional<records::GlAccountRecord> ReadAccount(const std::string& account) {
   std::int16_t record = records::FindAccountRecord(LeftJustify(account, 6));
   if (record <= 0) return std::nullopt;
-  std::string bytes;
-  platform::GetRecord(kAccountFile, record, bytes);
-  return records::GlAccountRecord::Decode(bytes);
+  return records::ReadAccountRecord(record);
 }
 
 // The distinct codes of the account's used slots, sorted: divisions, or the profit centres

@@ -11,12 +11,12 @@
 #include "lib/screen/drawing.h"
 #include "lib/screen/grids.h"
 #include "lib/screen/screen.h"
-#include "platform/files/record_files.h"
 #include "platform/speaker/speaker.h"
 #include "posting/QPST/distribution_layout.h"
 #include "posting/QPST/invoice_posting_program.h"
 #include "records/account_lookup.h"
 #include "records/record_bytes.h"
+#include "records/record_reads.h"
 
 namespace qpst {
 namespace {
@@ -57,9 +57,7 @@ void InvoicePostingProgram::AddDefaultLines() {
   auto accountName = [](const std::string& account) -> std::optional<std::string> {
     std::int16_t record = records::FindAccountRecord(LeftJustify(account, 6));
     if (record <= 0) return std::nullopt;
-    std::string bytes;
-    platform::GetRecord(kAccountFile, record, bytes);
-    return records::GlAccountRecord::Decode(bytes).accountName;
+    return records::ReadAccountRecord(record).accountName;
   };
   if (!records::TrimRight(gstAccount_).empty() && records::TrimRight(vendorCurrency_) == "C" &&
       accountName(gstAccount_)) {

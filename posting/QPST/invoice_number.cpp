@@ -4,7 +4,6 @@
 #include "lib/input/yes_no_prompt.h"
 #include "lib/screen/drawing.h"
 #include "lib/screen/screen.h"
-#include "platform/files/record_files.h"
 #include "platform/speaker/speaker.h"
 #include "posting/QPST/invoice_posting_program.h"
 #include "posting/QPST/messages.h"
@@ -24,12 +23,8 @@ void Refuse(const std::string& message) {
 
 // Whether the vendor's chain holds a live debit-note entry with this reference number.
 bool DebitNoteExists(std::int16_t head, const std::string& reference) {
-  for (std::int16_t r : records::ChainRecords(head)) {
-    std::string bytes;
-    platform::GetRecord(kVendorLedgerFile, r, bytes);
-    records::LedgerEntry e = records::LedgerEntry::Decode(bytes);
-    if (e.invoiceNumber == kDebit && e.referenceNumber == reference) return true;
-  }
+  for (const records::ChainedEntry& c : records::ChainEntries(head))
+    if (c.entry.invoiceNumber == kDebit && c.entry.referenceNumber == reference) return true;
   return false;
 }
 

@@ -13,6 +13,7 @@
 #include "records/ledger_records.h"
 #include "records/purchase_history_held.h"
 #include "records/record_bytes.h"
+#include "records/record_reads.h"
 #include "records/vendor_records.h"
 
 namespace qpst {
@@ -106,12 +107,6 @@ HeldFiles TakeLocks(const PostingRequest& r) {
   return held;
 }
 
-records::VendorRecord ReadVendor(std::int16_t record) {
-  std::string bytes;
-  platform::GetRecord(kVendorFile, record, bytes);
-  return records::VendorRecord::Decode(bytes);
-}
-
 // The re-check under the locks: the invoice as the screens saw it.
 PostingOutcome Recheck(const PostingRequest& r, const records::ChainPosition& at) {
   bool exists = at.invoiceExists;
@@ -155,9 +150,7 @@ bool AccountHasSlot(const std::string& account, const std::string& division,
                     const std::string& profitCenter) {
   std::int16_t record = records::FindAccountRecord(LeftJustify(account, 6));
   if (record <= 0) return false;
-  std::string bytes;
-  platform::GetRecord(kAccountFile, record, bytes);
-  records::GlAccountRecord a = records::GlAccountRecord::Decode(bytes);
+  records::GlAccountRecord a = records::ReadAccountRecord(record);
   return records::ChooseBudgetSlot(a, division, profitCenter, records::SlotFallback::kNone)
              .index >= 0;
 }
@@ -186,7 +179,7 @@ PostingResult PostTransaction(const PostingRequest& r) {
   PostingResult result;
   HeldFiles held = TakeLocks(r);
 
-  records::VendorRecord vendor = ReadVendor(r.vendorRecord);
+  records::VendorRecord vendor = records::ReadVendorRecord(r.vendorRecord);
   records::ChainQuery query;
   query.order = records::ChainOrder::kInvoiceThenReference;
   query.invoiceNumber = r.invoiceNumber;

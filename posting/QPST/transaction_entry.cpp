@@ -5,7 +5,7 @@
 
 #include "lib/frame/common_functions.h"
 #include "lib/frame/data_files.h"
-#include "platform/files/record_files.h"
+#include "records/record_reads.h"
 #include "records/vendor_records.h"
 #include "lib/frame/print_picture.h"
 #include "lib/frame/shared_state.h"
@@ -60,9 +60,7 @@ void InvoicePostingProgram::ClearEntryLine() {
 void InvoicePostingProgram::RunTransaction() {
   const SharedState& s = Shared();
   t_ = Transaction{};
-  std::string bytes;
-  platform::GetRecord(kVendorFile, vendorRecord_, bytes);
-  records::VendorRecord vendor = records::VendorRecord::Decode(bytes);
+  records::VendorRecord vendor = records::ReadVendorRecord(vendorRecord_);
   discountPercent_ = vendor.discountPercent;
   discountDays_ = vendor.discountDays;
   netDays_ = vendor.netDays;

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "lib/frame/common_functions.h"
-#include "lib/frame/data_files.h"
 #include "lib/frame/print_picture.h"
 #include "lib/frame/shared_state.h"
 #include "lib/input/yes_no_prompt.h"
@@ -11,7 +10,6 @@
 #include "lib/screen/grids.h"
 #include "lib/screen/screen.h"
 #include "lib/screen/screen_save.h"
-#include "platform/files/record_files.h"
 #include "platform/keyboard/keyboard.h"
 #include "platform/speaker/speaker.h"
 #include "posting/QPST/invoice_posting_program.h"
@@ -29,11 +27,7 @@ constexpr int kCreditColumn = 67;
 
 std::vector<records::LedgerEntry> LiveChain(std::int16_t head) {
   std::vector<records::LedgerEntry> entries;
-  for (std::int16_t r : records::ChainRecords(head)) {
-    std::string bytes;
-    platform::GetRecord(kVendorLedgerFile, r, bytes);
-    entries.push_back(records::LedgerEntry::Decode(bytes));
-  }
+  for (records::ChainedEntry& c : records::ChainEntries(head)) entries.push_back(std::move(c.entry));
   return entries;
 }
 

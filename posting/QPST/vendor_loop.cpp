@@ -5,11 +5,11 @@
 #include "lib/lookup/code_field.h"
 #include "lib/screen/drawing.h"
 #include "lib/screen/screen.h"
-#include "platform/files/record_files.h"
 #include "platform/speaker/speaker.h"
 #include "posting/QPST/invoice_posting_program.h"
 #include "posting/QPST/messages.h"
 #include "records/record_bytes.h"
+#include "records/record_reads.h"
 #include "records/vendor_records.h"
 
 namespace qpst {
@@ -65,9 +65,7 @@ bool InvoicePostingProgram::AskVendor() {
 
 void InvoicePostingProgram::TakeVendor(std::int16_t record) {
   const SharedState& s = Shared();
-  std::string bytes;
-  platform::GetRecord(kVendorFile, record, bytes);
-  records::VendorRecord v = records::VendorRecord::Decode(bytes);
+  records::VendorRecord v = records::ReadVendorRecord(record);
   vendorRecord_ = record;
   vendorCode_ = LeftJustify(v.vendorCode, 6);
   vendorName_ = LeftJustify(v.vendorName, 30);

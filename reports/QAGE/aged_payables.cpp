@@ -15,6 +15,7 @@
 #include "lib/screen/drawing.h"
 #include "lib/screen/screen.h"
 #include "platform/speaker/speaker.h"
+#include "records/record_bytes.h"
 #include "reports/frame/options_screen.h"
 #include "reports/frame/question_loop.h"
 #include "reports/frame/report_exit.h"
@@ -25,13 +26,6 @@ namespace {
 
 constexpr int kMaxDivisions = 34;
 constexpr int kDivisionBoxRow = 20;
-
-std::string Trimmed(std::string text) {
-  text.erase(0, text.find_first_not_of(' ') == std::string::npos ? text.size()
-                                                                 : text.find_first_not_of(' '));
-  text.erase(text.find_last_not_of(' ') + 1);
-  return text;
-}
 
 std::int16_t WholeDays(const std::string& text) {
   return static_cast<std::int16_t>(std::nearbyint(Val(text)));
@@ -136,7 +130,7 @@ bool AgedPayables::AskOption(int question, const std::string& start, std::string
       state_.reportCancelled = true;
       return false;
     }
-    answer = Trimmed(answer);
+    answer = records::Trim(answer);
     if (!answer.empty() && FindBracketOption(Prompt(question), answer, 1) > 0) return true;
     platform::Beep();
   }
@@ -264,7 +258,7 @@ void AgedPayables::AskAging(int question) {
     }
     std::int16_t days = WholeDays(value);
     if (question == 9) {
-      options_.firstAging = Trimmed(value).empty() ? std::int16_t{30} : days;
+      options_.firstAging = records::Trim(value).empty() ? std::int16_t{30} : days;
       ShowQuestionAnswer(row, PrintUsing(Mess(answerText), {static_cast<int>(options_.firstAging)}));
       break;
     }

@@ -9,6 +9,7 @@
 #include "lib/print/report_channel.h"
 #include "lib/screen/drawing.h"
 #include "reports/QAGE/aged_payables.h"
+#include "records/record_bytes.h"
 #include "reports/aging/item_aging.h"
 #include "reports/frame/page_head.h"
 #include "reports/frame/print_run.h"
@@ -26,11 +27,6 @@ std::string S(int n) { return NumberText(static_cast<double>(n)); }
 std::string R(std::size_t k, const std::string& x) { return x.size() <= k ? x : x.substr(x.size() - k); }
 
 std::string PlainNumber(int n) { return std::to_string(n); }
-
-std::string WithoutTrailingBlanks(std::string text) {
-  text.erase(text.find_last_not_of(' ') + 1);
-  return text;
-}
 
 void PrintAmount(int column, double amount) {
   ReportTab(column);
@@ -166,7 +162,7 @@ void AgedPayables::PrintVendorAgingLine(const records::VendorRecord& vendor,
   ReportTab(39);
   ReportPrint(terms);
   ReportTab(46);
-  ReportPrint(RightJustify(WithoutTrailingBlanks(vendor.phoneNumber), 14));
+  ReportPrint(RightJustify(records::TrimRight(vendor.phoneNumber), 14));
   PrintAmounts(aged.totals);
   ReportPrintLine();
 }

@@ -12,6 +12,7 @@
 #include "lib/print/spready.h"
 #include "lib/screen/drawing.h"
 #include "lib/screen/screen.h"
+#include "records/record_bytes.h"
 #include "reports/frame/options_screen.h"
 #include "reports/frame/print_run.h"
 #include "reports/frame/question_loop.h"
@@ -25,13 +26,6 @@ constexpr int kPromptRow = 20;
 constexpr int kLinesPerLabel = 6;
 // The prompt element of questions 1 to 6 (rows 3, 4, 5, 7, 8, 10).
 constexpr int kPromptElement[] = {0, 1, 2, 3, 5, 6, 8};
-
-std::string Trimmed(std::string text) {
-  std::size_t first = text.find_first_not_of(' ');
-  text.erase(0, first == std::string::npos ? text.size() : first);
-  text.erase(text.find_last_not_of(' ') + 1);
-  return text;
-}
 
 }  // namespace
 
@@ -105,7 +99,7 @@ void VendorLabels::AskAcross() {
   ShowHint(Mess(10));
   std::string text = "1";
   SPINPUT(Row(3), AnswerColumn(3), 1, 1, 1, 0, 0, -1, 1, state_.exitKey, text);
-  text = Trimmed(text);
+  text = records::Trim(text);
   int across = text == "2" ? 2 : text == "3" ? 3 : text == "4" ? 4 : 1;
   static const int kAnswer[] = {0, 14, 11, 12, 13};
   ShowQuestionAnswer(Row(3), Mess(kAnswer[across]));
@@ -134,7 +128,7 @@ void VendorLabels::AskVendor(bool start) {
 void VendorLabels::AskAttention() {
   std::string text = "Y";
   SPINPUT(Row(6), AnswerColumn(6), 1, 1, 0, 0, 0, -1, 1, state_.exitKey, text);
-  attention_ = Trimmed(text) == "Y";
+  attention_ = records::Trim(text) == "Y";
   ShowQuestionAnswer(Row(6), Mess(attention_ ? 22 : 23));
 }
 

@@ -8,6 +8,7 @@
 #include "lib/input/yes_no_prompt.h"
 #include "lib/print/report_channel.h"
 #include "lib/screen/screen.h"
+#include "records/record_bytes.h"
 #include "reports/frame/options_screen.h"
 #include "reports/frame/page_head.h"
 #include "reports/frame/print_run.h"
@@ -19,11 +20,6 @@
 namespace {
 
 constexpr int kPromptRow = 20;
-
-std::string WithoutTrailingBlanks(std::string text) {
-  text.erase(text.find_last_not_of(' ') + 1);
-  return text;
-}
 
 bool Blank(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
 
@@ -136,19 +132,19 @@ void VendorListing::PrintEntry(const records::VendorRecord& v) {
   ReportTab(columns_[6]);
   ReportPrint(Three(NumberText(static_cast<double>(v.dueDayOfMonth))));
   ReportTab(remark);
-  ReportPrintLine(WithoutTrailingBlanks(v.contactName));
+  ReportPrintLine(records::TrimRight(v.contactName));
 
   ReportTab(name);
   ReportPrint(lines[1]);
   ReportTab(remark);
-  ReportPrintLine(WithoutTrailingBlanks(taxNumber ? v.vendorComment.substr(0, 20) : v.vendorComment));
+  ReportPrintLine(records::TrimRight(taxNumber ? v.vendorComment.substr(0, 20) : v.vendorComment));
 
   ReportTab(name);
   ReportPrint(lines[2]);
   if (taxNumber) {
     ReportTab(remark);
     const std::string& comment = v.vendorComment;
-    ReportPrint(WithoutTrailingBlanks(comment.substr(comment.size() >= 10 ? comment.size() - 10 : 0)));
+    ReportPrint(records::TrimRight(comment.substr(comment.size() >= 10 ? comment.size() - 10 : 0)));
   }
   ReportPrintLine();
   state_.lineCount += 3;

@@ -7,16 +7,12 @@
 #include "lib/frame/data_files.h"
 #include "platform/files/record_files.h"
 #include "records/ledger_records.h"
+#include "records/record_bytes.h"
 
 namespace {
 
 using records::LedgerEntry;
 namespace type = records::entry_type;
-
-std::string WithoutTrailingBlanks(std::string text) {
-  text.erase(text.find_last_not_of(' ') + 1);
-  return text;
-}
 
 class ItemCollector {
  public:
@@ -88,7 +84,7 @@ void ItemCollector::Take(std::int16_t record, const LedgerEntry& e) {
         CloseItem();
         previousInvoice_ = e.invoiceNumber;
         leadRecord_ = record;
-        itemCurrency_ = WithoutTrailingBlanks(e.currencyCode);
+        itemCurrency_ = records::TrimRight(e.currencyCode);
         Add(amount);
       }
     } else if (!ignoring_ &&

@@ -11,23 +11,15 @@
 #include "lib/screen/drawing.h"
 #include "lib/screen/screen.h"
 #include "platform/keyboard/keyboard.h"
+#include "records/record_bytes.h"
 #include "reports/frame/question_loop.h"
-
-namespace {
-
-std::string WithoutTrailingBlanks(std::string text) {
-  text.erase(text.find_last_not_of(' ') + 1);
-  return text;
-}
-
-}  // namespace
 
 void BeginReportPrint(ReportState& state, const ReportTexts& texts, int promptRow,
                       const PrintRunChoices& choices) {
   SharedState& s = Shared();
   state.pageNumber = 0;
   state.lineCount = 0;
-  state.headingCompany = WithoutTrailingBlanks(s.companyName);
+  state.headingCompany = records::TrimRight(s.companyName);
   SPSPOOL(1, s.spoolParameter, -1);
   std::int16_t form = 1;
   SPREADY(1, -1, form, static_cast<std::int16_t>(promptRow));

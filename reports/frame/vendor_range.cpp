@@ -12,18 +12,12 @@
 #include "lib/lookup/code_field.h"
 #include "lib/screen/drawing.h"
 #include "lib/screen/screen.h"
-#include "platform/files/record_files.h"
 #include "platform/speaker/speaker.h"
 #include "reports/frame/question_loop.h"
+#include "records/record_reads.h"
 #include "records/vendor_records.h"
 
 namespace {
-
-records::VendorRecord ReadVendor(std::int16_t record) {
-  std::string bytes;
-  platform::GetRecord(kVendorFile, record, bytes);
-  return records::VendorRecord::Decode(bytes);
-}
 
 void DrawBox(int boxRow) {
   Color(Shared().textColor);
@@ -83,7 +77,7 @@ bool FirstLiveVendor(const ReportState& state, bool codeMustMatchKey, std::strin
     SPLOWKEY(area, 1, 1, state.indexEntryCount, 0, found1, found2, positions[0], positions[1],
              record, key);
     if (found1 == 0 && found2 == 0) return false;
-    records::VendorRecord vendor = ReadVendor(record);
+    records::VendorRecord vendor = records::ReadVendorRecord(record);
     if (vendor.IsDeleted()) continue;
     if (codeMustMatchKey && vendor.vendorCode != LeftJustify(key, 6)) continue;
     code = vendor.vendorCode;
@@ -102,7 +96,7 @@ bool LastLiveVendor(const ReportState& state, std::string& code, std::array<floa
     SPHIGKEY(area, 1, 1, state.indexEntryCount, 0, found1, found2, positions[0], positions[1],
              record, key);
     if (found1 == 0 && found2 == 0) return false;
-    records::VendorRecord vendor = ReadVendor(record);
+    records::VendorRecord vendor = records::ReadVendorRecord(record);
     if (vendor.IsDeleted()) continue;
     if (CompareKeys(vendor.vendorCode, state.range.startCode) < 0) return false;
     code = vendor.vendorCode;
@@ -143,7 +137,7 @@ void StartVendorField(ReportState& state, const VendorQuestion& q) {
       break;
     }
     if (f.recordNumber >= 1) {
-      records::VendorRecord vendor = ReadVendor(f.recordNumber);
+      records::VendorRecord vendor = records::ReadVendorRecord(f.recordNumber);
       if (!vendor.IsDeleted()) {
         positions = {f.position1, f.position2};
         break;
@@ -194,7 +188,7 @@ void StopVendorField(ReportState& state, const VendorQuestion& q) {
       break;
     }
     if (f.recordNumber >= 1) {
-      records::VendorRecord vendor = ReadVendor(f.recordNumber);
+      records::VendorRecord vendor = records::ReadVendorRecord(f.recordNumber);
       if (!vendor.IsDeleted() && CompareKeys(code, range.startCode) >= 0) {
         positions = {f.position1, f.position2};
         break;

@@ -6,7 +6,7 @@
 #include "lib/frame/data_files.h"
 #include "lib/index/index_area.h"
 #include "lib/index/index_stepping.h"
-#include "platform/files/record_files.h"
+#include "records/record_reads.h"
 
 VendorWalk::VendorWalk(const ReportState& state, bool stopTest)
     : state_(state), stopTest_(stopTest) {
@@ -28,9 +28,7 @@ bool VendorWalk::Step() {
   SPLOWKEY(FirstIndexArea(kVendorIndexFile), firstEntry1_, firstEntry2_, state_.indexEntryCount,
            0, found1_, found2_, positions_[0], positions_[1], record_, key);
   if (found1_ == 0 && found2_ == 0) return false;
-  std::string bytes;
-  platform::GetRecord(kVendorFile, record_, bytes);
-  vendor_ = records::VendorRecord::Decode(bytes);
+  vendor_ = records::ReadVendorRecord(record_);
   read_ = true;
   const std::string& code = vendor_.vendorCode;
   if (vendor_.IsDeleted() || code == records::kCashVendorCode) return false;

@@ -118,6 +118,13 @@ TEST_F(LedgerChain, InvoiceLookupsAndBalancesSkipRemovedEntries) {
   EXPECT_DOUBLE_EQ(InvoiceBalance(head, "   100"), -75.0);
   EXPECT_DOUBLE_EQ(VendorLedgerBalance(head), -80.0);
   EXPECT_DOUBLE_EQ(RoundAmount(Vendor("ACME").vendorBalance, 2), VendorLedgerBalance(head));
+  std::vector<std::int16_t> live;
+  for (const ChainedEntry& c : ChainEntries(head)) {
+    EXPECT_FALSE(c.entry.IsRemoved());
+    EXPECT_EQ(c.entry.Encode(), Entry(c.record).Encode());
+    live.push_back(c.record);
+  }
+  EXPECT_EQ(live, ChainRecords(head));
 }
 
 // Records the order of the writes to APBKET.

@@ -16,19 +16,11 @@
 #include "lib/lookup/code_field.h"
 #include "lib/screen/drawing.h"
 #include "lib/screen/screen.h"
+#include "records/record_bytes.h"
 #include "vendor/QVND/messages.h"
 #include "vendor/QVND/vendor_maintenance.h"
 
 namespace qvnd {
-namespace {
-
-std::string Trim(const std::string& text) {
-  std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return "";
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-}  // namespace
 
 bool VendorMaintenance::EnterVendorCode() {
   SharedState& s = Shared();
@@ -65,8 +57,8 @@ bool VendorMaintenance::EnterVendorCode() {
   codeExitKey_ = field.exitKey;
 
   BlankRow24(1, 79);
-  code_ = LeftJustify(Trim(field.code), 6);
-  return !(Trim(code_).empty() || code_ == "END   " || codeExitKey_ == s.keyF10);
+  code_ = LeftJustify(records::Trim(field.code), 6);
+  return !(records::Trim(code_).empty() || code_ == "END   " || codeExitKey_ == s.keyF10);
 }
 
 void VendorMaintenance::EnterAccountCode(std::string& account, std::string& exitKey, bool& found,

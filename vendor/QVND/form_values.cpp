@@ -10,13 +10,6 @@
 namespace qvnd {
 namespace {
 
-std::string Trim(std::string_view text) {
-  std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return "";
-  std::size_t last = text.find_last_not_of(' ');
-  return std::string(text.substr(first, last - first + 1));
-}
-
 std::string TrimLeft(std::string_view text) {
   std::size_t first = text.find_first_not_of(' ');
   return first == std::string_view::npos ? "" : std::string(text.substr(first));
@@ -76,8 +69,8 @@ FormValues ValuesOfVendor(const records::VendorRecord& v) {
   values[kAddress2Row] = v.addressLine2;
   values[kAddress3Row] = v.addressLine3;
   values[kZipRow] = v.postalCode;
-  values[kPhoneRow] = RightJustified14(Trim(v.phoneNumber));
-  values[kFaxRow] = RightJustified14(Trim(v.faxNumber));
+  values[kPhoneRow] = RightJustified14(records::Trim(v.phoneNumber));
+  values[kFaxRow] = RightJustified14(records::Trim(v.faxNumber));
   values[kContactRow] = v.contactName;
   values[kDiscountPercentRow] = NumberText(v.discountPercent);
   values[kDiscountDaysRow] = NumberText(static_cast<double>(v.discountDays));

@@ -10,13 +10,13 @@
 #include "lib/input/yes_no_prompt.h"
 #include "lib/screen/drawing.h"
 #include "lib/screen/screen.h"
-#include "platform/files/record_files.h"
 #include "platform/speaker/speaker.h"
 #include "records/account_lookup.h"
 #include "records/gl_records.h"
 #include "records/record_bytes.h"
 #include "vendor/QVND/messages.h"
 #include "vendor/QVND/vendor_maintenance.h"
+#include "records/record_reads.h"
 
 namespace qvnd {
 namespace {
@@ -131,10 +131,7 @@ std::string VendorMaintenance::EditAccount(FormValues& working) {
     EnterAccountCode(account, key, found, record);
     account = LeftJustify(account, 6);
     if (found && record > 0) {
-      std::string bytes;
-      platform::GetRecord(kAccountFile, record, bytes);
-      records::GlAccountRecord glAccount =
-          records::GlAccountRecord::Decode(records::SizedRecord(bytes, records::kGlAccountRecordLength));
+      records::GlAccountRecord glAccount = records::ReadAccountRecord(record);
       if (!IsPostingAccount(glAccount.accountKind)) {
         platform::Beep();
         SPSPACE(Message(mess::kNotPostingAccount), 24, s.promptColor);

@@ -11,6 +11,7 @@
 #include "lib/screen/screen.h"
 #include "platform/files/record_files.h"
 #include "records/account_lookup.h"
+#include "records/gl_records.h"
 #include "records/record_bytes.h"
 #include "vendor/QVND/messages.h"
 #include "vendor/QVND/vendor_maintenance.h"
@@ -100,7 +101,7 @@ std::string VendorMaintenance::AccountName(const std::string& account) const {
   if (record <= 0) return "";
   std::string bytes;
   if (!platform::GetRecord(kAccountFile, record, bytes)) return "";
-  return records::GetText(bytes, 7, 30);
+  return records::GlAccountRecord::Decode(bytes).accountName;
 }
 
 void VendorMaintenance::BlankRow24(int col, int count) {

@@ -13,10 +13,10 @@
 #include "lib/menu/option_window.h"
 #include "lib/screen/drawing.h"
 #include "lib/screen/screen.h"
-#include "platform/files/record_files.h"
 #include "platform/speaker/speaker.h"
 #include "records/record_bytes.h"
 #include "vendor/QVND/messages.h"
+#include "records/record_reads.h"
 
 namespace qvnd {
 
@@ -65,9 +65,7 @@ void VendorMaintenance::SetUpEmptyVendorFiles() {
 }
 
 void VendorMaintenance::HandleVendorOnFile(const records::VendorLocation& at) {
-  std::string bytes;
-  platform::GetRecord(kVendorFile, at.record, bytes);
-  vendor_ = records::VendorRecord::Decode(records::SizedRecord(bytes, records::kVendorRecordLength));
+  vendor_ = records::ReadVendorRecord(at.record);
   vendorRecord_ = at.record;
   Shared().contextKey = "@AP" + code_;
   values_ = ValuesOfVendor(vendor_);
