@@ -86,13 +86,13 @@ JournalPolicy ManualDisbursementPolicy();       // QMAN
 struct BatchLine {
   GlDistributionLine line;
   double discount = 0, debit = 0, originalAmount = 0;
-  std::string reference;    // lineReference
-  std::string checkNumber;  // per line (QPRE); "" takes the posting's
-  std::string vendorCode;   // per line (QPRE); "" takes the posting's
-  std::string currencyCode; // per line (QPRE); "" takes the posting's
+  std::string reference{};    // lineReference
+  std::string checkNumber{};  // per line (QPRE); "" takes the posting's
+  std::string vendorCode{};   // per line (QPRE); "" takes the posting's
+  std::string currencyCode{}; // per line (QPRE); "" takes the posting's
   // Written in place of the line's description (QMAN's cash vendor bank line: the name);
   // the invoice number is still read from the line's own description.
-  std::string batchDescription;
+  std::string batchDescription{};
 };
 
 // What all lines of one transaction share.
