@@ -1,6 +1,6 @@
 // The company builder: the records held in memory, linked as the posting programs link them,
 // and written out file by file.
-#include "tools/company/company_builder.h"
+#include "records/company/company_builder.h"
 
 #include <algorithm>
 #include <filesystem>
