@@ -22,7 +22,7 @@
 #include "lib/print/form_printer_table.h"
 #include "lib/print/printer_catalog.h"
 #include "platform/transfer/transfer_block.h"
-#include "tools/company/demo_company.h"
+#include "records/company/demo_company.h"
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;

@@ -3,9 +3,11 @@
 // totals and the discounts assumed.
 #include <cmath>
 
+#include "lib/frame/data_files.h"
 #include "lib/frame/shared_state.h"
 #include "lib/print/page_helpers.h"
 #include "lib/print/report_channel.h"
+#include "platform/files/read_snapshot.h"
 #include "records/ledger_chain.h"
 #include "reports/QDSC/discount_availability.h"
 #include "reports/frame/page_head.h"
@@ -37,7 +39,9 @@ void DiscountAvailability::PrintCashReport() {
   PrintCashHead();
   CashTotals run;
   CashDiscounts assumed{};
-  // The walk reads to the end of the index; vendors above the stop code are skipped.
+  // The ledger read along the walk, from the same moment as the vendors. The walk reads to
+  // the end of the index; vendors above the stop code are skipped.
+  platform::ReadSnapshot files({kVendorIndexFile, kVendorFile, kVendorLedgerFile});
   VendorWalk walk(state_, false);
   walk.filter = [this](records::VendorRecord& v) { return MatchCurrencyChoice(state_, v.currencyCode); };
   while (walk.Going()) {

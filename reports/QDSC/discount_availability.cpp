@@ -9,6 +9,7 @@
 #include "lib/input/yes_no_prompt.h"
 #include "lib/print/report_channel.h"
 #include "lib/screen/screen.h"
+#include "platform/files/read_snapshot.h"
 #include "platform/speaker/speaker.h"
 #include "records/ledger_chain.h"
 #include "reports/frame/options_screen.h"
@@ -104,6 +105,8 @@ void DiscountAvailability::PrintDiscountReport() {
   BeginReportPrint(state_, texts_, kPromptRow);
   PrintDiscountHead();
   grandSums_ = {};
+  // The ledger read along the walk, from the same moment as the vendors.
+  platform::ReadSnapshot files({kVendorIndexFile, kVendorFile, kVendorLedgerFile});
   VendorWalk walk(state_);
   walk.filter = [this](records::VendorRecord& v) { return MatchCurrencyChoice(state_, v.currencyCode); };
   bool halted = false;

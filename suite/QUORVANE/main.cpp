@@ -12,7 +12,7 @@
 #include "platform/config/user_identity.h"
 #include "platform/keyboard/key_codes.h"
 #include "platform/keyboard/keyboard.h"
-#include "tools/company/demo_company.h"
+#include "records/company/demo_company.h"
 #include "suite/common/start_up_state.h"
 #include "suite/common/suite_screen.h"
 

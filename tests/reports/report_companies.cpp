@@ -2,7 +2,7 @@
 #include "tests/reports/report_companies.h"
 
 #include "records/ledger_records.h"
-#include "tools/company/company_builder.h"
+#include "records/company/company_builder.h"
 
 namespace testcompanies {
 

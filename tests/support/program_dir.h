@@ -16,7 +16,8 @@
 
 namespace testsupport {
 
-// An empty directory <build>/test-scratch/<name>-<pid>, made afresh.
+// An empty directory <build>/test-scratch/<name>-<pid>, made afresh; removed with what it
+// holds when the running test passes.
 std::filesystem::path Scratch(const std::string& name);
 
 // dir with each file linked (or copied) in under its name; returns dir.

@@ -7,7 +7,7 @@
 #include <iostream>
 #include <string>
 
-#include "tools/company/demo_company.h"
+#include "records/company/demo_company.h"
 
 namespace {
 

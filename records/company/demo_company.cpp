@@ -1,5 +1,5 @@
 // The demo company and the large benchmark company.
-#include "tools/company/demo_company.h"
+#include "records/company/demo_company.h"
 
 #include <exception>
 #include <random>
@@ -8,7 +8,7 @@
 #include "lib/frame/common_functions.h"
 #include "platform/clock/clock.h"
 #include "records/system_parameters.h"
-#include "tools/company/company_builder.h"
+#include "records/company/company_builder.h"
 
 namespace company {
 namespace {
