@@ -35,16 +35,6 @@ void UseFiscalYears(std::string last, std::string current, std::string next) {
   Shared().nextFiscalYear = std::move(next);
 }
 
-void Play(const std::vector<std::string_view>& script) {
-  for (std::string_view step : script) {
-    if (!step.empty() && step[0] == '\0') {
-      testsupport::AddKey(step);
-    } else {
-      testsupport::TypeKeys(step);
-    }
-  }
-}
-
 std::string FieldText() { return platform::Video().RowText(kRow).substr(kCol - 1, 8); }
 
 struct TypingCase {
@@ -62,7 +52,7 @@ TEST_P(DateTyping, TypesInTheDisplayOrder) {
   const TypingCase& c = GetParam();
   testsupport::ResetMachine();
   Shared().dateOrder = c.dateOrder;
-  Play(c.script);
+  testsupport::PlayKeys(c.script);
   std::string exitKey = "unset", date = c.initial;
   SPDATE(kRow, kCol, 0, 0, exitKey, date);
   EXPECT_EQ(date, c.date);
@@ -348,7 +338,7 @@ TEST_P(CalendarKeys, PicksTheDay) {
   }
   const auto before = platform::Video().Cells();
   testsupport::AddKey(keys::F5);
-  Play(c.script);
+  testsupport::PlayKeys(c.script);
   std::string exitKey, date = c.date;
   SPDATE(kRow, kCol, 1, 0, exitKey, date);
   EXPECT_EQ(date, c.picked);
