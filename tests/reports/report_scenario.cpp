@@ -73,11 +73,6 @@ std::string ReportScenario::Transfers() const {
 }
 
 std::string Golden(const std::string& name, const std::string& actual) {
-  fs::path path = fs::path(QUORVANE_SOURCE_DIR) / "tests" / "reports" / "golden" / name;
-  if (std::getenv("QUORVANE_UPDATE_GOLDEN") != nullptr) {
-    fs::create_directories(path.parent_path());
-    WriteBytes(path, actual);
-    return actual;
-  }
-  return testsupport::ReadText(path);
+  return testsupport::Golden(fs::path(QUORVANE_SOURCE_DIR) / "tests" / "reports" / "golden" / name,
+                             actual);
 }
