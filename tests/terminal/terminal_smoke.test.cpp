@@ -149,8 +149,8 @@ TEST_F(TerminalSmoke, RedrawsAfterAResize) {
   StartProbe();
   Tmux("resize-window -t probe -x 40 -y 8");
   EXPECT_TRUE(WaitFor([](const std::string& screen) {
-    return screen.find("\u2551   QUORVANE TERMINAL PROBE ") != std::string::npos &&
-           screen.find("PID") == std::string::npos;
+    return screen.find("80x25 needed, 40x8 here") != std::string::npos &&
+           screen.find("PROBE") == std::string::npos;
   })) << Screen();
   Tmux("resize-window -t probe -x 80 -y 25");
   EXPECT_TRUE(WaitFor([](const std::string& screen) {
