@@ -84,6 +84,11 @@ void TerminalDisplay::ShowSizeNeeded() {
 void TerminalDisplay::Suspend() {
   if (!Terminal().Active()) return;
   Present(Video());
+  // The shell starts where the program's cursor stands (home after a cleared screen), even
+  // when the program kept it hidden and the terminal's cursor was left elsewhere.
+  wmove(stdscr, std::min(Video().CursorRow(), LINES) - 1, std::min(Video().CursorCol(), COLS) - 1);
+  wnoutrefresh(stdscr);
+  doupdate();
   curs_set(1);
   Terminal().HandBack();
 }

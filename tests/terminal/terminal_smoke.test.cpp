@@ -171,6 +171,12 @@ TEST_F(TerminalSmoke, HandsTheTerminalToAShellAndToTheNextProgram) {
            screen.find("\u2554\u2550") != std::string::npos;
   })) << Screen();
 
+  // On a cleared screen the shell's output starts at the top left, not where the last
+  // picture left the terminal's cursor.
+  Tmux("send-keys -t probe c");
+  EXPECT_TRUE(WaitFor([](const std::string& screen) { return screen.rfind("CLEARED-SHELL", 0) == 0; }))
+      << Screen();
+
   Tmux("send-keys -t probe x");
   EXPECT_TRUE(WaitFor([](const std::string& screen) {
     return screen.find("EXEC") == std::string::npos && screen.find("KEYS:") != std::string::npos;
