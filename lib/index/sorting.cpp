@@ -1,41 +1,15 @@
-// The heap sort over positions 1 to n, shared by the list sort and the file sort.
+// SPIHEAPS and SPEHEAPS: the heap sort of lib/index/heap_sort.h over a list and over a file.
 #include "lib/index/sorting.h"
 
 #include <algorithm>
 #include <cstdlib>
 
+#include "lib/index/heap_sort.h"
 #include "lib/index/index_area.h"
 #include "platform/errors/run_time_error.h"
 #include "platform/files/record_files.h"
 
 namespace {
-
-// Builds a max-heap by insertion, then takes the maximum off n - 1 times. Equal keys are
-// swapped on the way up, which is what fixes their final order.
-template <class Less, class Swap>
-void HeapSort(std::int32_t n, Less less, Swap swap) {
-  for (std::int32_t i = 1; i <= n; ++i) {
-    for (std::int32_t j = i; j > 1;) {
-      std::int32_t p = j / 2;
-      if (less(j, p)) break;  // the key at p is above the key at j
-      swap(p, j);
-      j = p;
-    }
-  }
-  while (n > 1) {
-    swap(1, n);
-    --n;
-    std::int32_t j = 1;
-    std::int32_t c = 2 * j;
-    while (c <= n) {
-      if (c < n && less(c, c + 1)) ++c;
-      if (!less(j, c)) break;
-      swap(j, c);
-      j = c;
-      c = 2 * j;
-    }
-  }
-}
 
 std::string_view KeyOf(std::string_view text, std::int16_t keyStart, std::int16_t keyLen) {
   auto start = static_cast<std::size_t>(keyStart > 0 ? keyStart - 1 : 0);
