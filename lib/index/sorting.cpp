@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 #include "lib/index/heap_sort.h"
 #include "lib/index/index_area.h"
@@ -27,6 +28,22 @@ void SPIHEAPS(std::int16_t keyStart, std::int16_t keyLen, std::int16_t count,
   };
   HeapSort(
       n, [&](std::int32_t a, std::int32_t b) { return CompareKeys(key(a), key(b)) < 0; },
+      [&](std::int32_t a, std::int32_t b) {
+        list[static_cast<std::size_t>(a - 1)].swap(list[static_cast<std::size_t>(b - 1)]);
+      });
+}
+
+void SPIHEAPN(std::int16_t keyStart, std::int16_t keyLen, std::int16_t count,
+              std::vector<std::string>& list) {
+  std::int32_t n = std::min<std::int32_t>(count, static_cast<std::int32_t>(list.size()));
+  auto key = [&](std::int32_t position) {
+    std::string_view bytes = KeyOf(list[static_cast<std::size_t>(position - 1)], keyStart, keyLen);
+    double value = 0;
+    if (bytes.size() == sizeof value) std::memcpy(&value, bytes.data(), sizeof value);
+    return value;
+  };
+  HeapSort(
+      n, [&](std::int32_t a, std::int32_t b) { return key(a) < key(b); },
       [&](std::int32_t a, std::int32_t b) {
         list[static_cast<std::size_t>(a - 1)].swap(list[static_cast<std::size_t>(b - 1)]);
       });
