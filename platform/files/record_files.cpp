@@ -47,9 +47,9 @@ bool Open(int number, const std::string& dosName, int recordLength, bool writabl
 int ReadRange(OpenFile& file, std::int64_t offset, std::size_t count, char* out) {
   if (file.copyOwner) {
     // A read snapshot holds the file: the bytes as they were when it was taken.
-    auto size = static_cast<std::int64_t>(file.copy.size());
+    std::int64_t size = file.copySize;
     std::size_t inCopy = offset >= size ? 0 : std::min<std::size_t>(count, size - offset);
-    if (inCopy > 0) std::memcpy(out, file.copy.data() + offset, inCopy);
+    if (inCopy > 0) std::memcpy(out, file.copy.get() + offset, inCopy);
     std::memset(out + inCopy, 0, count - inCopy);
     return 0;
   }
