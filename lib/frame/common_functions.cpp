@@ -133,8 +133,12 @@ double Val(std::string_view text) {
   if (at(end) == '-' && !plus) ++end;
   else if (at(end) == '-' || at(end) == '+') return 0;
   bool anyDigit = false;
-  while (isDigit(at(end))) ++end, anyDigit = true;
-  if (at(end) == '.') {
+  std::int64_t whole = 0;
+  int wholeDigits = 0;
+  for (; isDigit(at(end)); ++end, ++wholeDigits, anyDigit = true)
+    if (wholeDigits < 15) whole = whole * 10 + (text[end] - '0');
+  bool point = at(end) == '.';
+  if (point) {
     ++end;
     while (isDigit(at(end))) ++end, anyDigit = true;
   }
@@ -151,10 +155,14 @@ double Val(std::string_view text) {
       dExponent = e == 'D' || e == 'd';
     }
   }
+  // Most record texts are whole numbers (dates, counts): exact below 10^15.
+  if (!point && end == mantissaEnd && wholeDigits <= 15) {
+    double x = static_cast<double>(whole);
+    return text[start] == '-' ? -x : x;
+  }
   double x = 0;
   if (!dExponent) {
-    auto [stop, error] = std::from_chars(text.data() + start, text.data() + end, x);
-    if (error == std::errc()) return x;
+    if (std::from_chars(text.data() + start, text.data() + end, x).ec == std::errc()) return x;
   }
   std::string number(text.substr(start, end - start));
   if (dExponent) number[mantissaEnd - start] = 'e';

@@ -196,6 +196,10 @@ std::int64_t FileLength(int number, std::source_location where) {
       [&]() -> int {
         OpenFile* file = FindOpenFile(number);
         if (!file) return error_code::kBadFileNumber;
+        if (file->copyOwner) {
+          length = file->copySize;  // the length that goes with the records served
+          return 0;
+        }
         std::int64_t size = Os().Size(file->fd);
         if (size < 0) return FileErrorCode(static_cast<int>(-size), FileOperation::ReadWrite);
         length = size;

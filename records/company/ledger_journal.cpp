@@ -36,9 +36,11 @@ bool WriteLedgerJournal(const std::string& dataDir, const std::string& journalPa
       continue;
     std::string vendor = records::Trim(e.vendorCode);
     bool payment = e.entryType == records::entry_type::kPayment;
+    bool debitNote = e.invoiceNumber == records::kDebitNoteInvoice;
     std::fprintf(out, "%s %s %s %s\n    Payables:%s    %.2f\n    %s\n\n",
                  JournalDate(e.entryDate).c_str(), vendor.c_str(),
-                 payment ? "payment" : "invoice", records::Trim(e.invoiceNumber).c_str(),
+                 payment ? "payment" : debitNote ? "debit note" : "invoice",
+                 records::Trim(debitNote ? e.referenceNumber : e.invoiceNumber).c_str(),
                  vendor.c_str(), e.entryAmount, payment ? "Bank" : "Purchases");
   }
   return std::fclose(out) == 0;

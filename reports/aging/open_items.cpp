@@ -19,7 +19,7 @@ class ItemCollector {
   ItemCollector(const AgingOptions& options, const std::string& countryCode)
       : options_(options), countryCode_(countryCode) {}
 
-  void Take(std::int16_t record, const LedgerEntry& entry);
+  void Take(LedgerEntry entry);
   std::vector<OpenItem> Finish() {
     CloseItem();
     return std::move(items_);
@@ -41,7 +41,7 @@ class ItemCollector {
   // An opening entry of another division was ignored: what applies to it is ignored too,
   // until the next opening entry that is taken.
   bool ignoring_ = false;
-  std::int16_t leadRecord_ = 0;
+  LedgerEntry lead_;
 };
 
 bool ItemCollector::TakesPart() const {
@@ -61,7 +61,7 @@ bool ItemCollector::OpensItem(const LedgerEntry& e) const {
 // the running values and carries into the next item.
 void ItemCollector::CloseItem() {
   if (std::fabs(net_) <= 0.009) return;
-  items_.push_back({net_ + (options_.closingRate - 1) * foreign_, leadRecord_});
+  items_.push_back({net_ + (options_.closingRate - 1) * foreign_, std::move(lead_)});
   net_ = 0;
   foreign_ = 0;
 }
@@ -71,7 +71,8 @@ void ItemCollector::Add(double amount) {
   if (Foreign()) foreign_ -= amount;
 }
 
-void ItemCollector::Take(std::int16_t record, const LedgerEntry& e) {
+void ItemCollector::Take(LedgerEntry e) {
+  bool opened = false;
   if (e.referenceNumber != previousReference_) deposit_ = false;
   if (e.entryType == type::kDeposit) deposit_ = true;
   if (TakesPart()) {
@@ -83,9 +84,9 @@ void ItemCollector::Take(std::int16_t record, const LedgerEntry& e) {
         ignoring_ = false;
         CloseItem();
         previousInvoice_ = e.invoiceNumber;
-        leadRecord_ = record;
         itemCurrency_ = records::TrimRight(e.currencyCode);
         Add(amount);
+        opened = true;
       }
     } else if (!ignoring_ &&
                (e.invoiceNumber == previousInvoice_ ||
@@ -95,6 +96,7 @@ void ItemCollector::Take(std::int16_t record, const LedgerEntry& e) {
     }
   }
   if (e.invoiceNumber == records::kDebitNoteInvoice) previousReference_ = e.referenceNumber;
+  if (opened) lead_ = std::move(e);
 }
 
 }  // namespace
@@ -109,10 +111,10 @@ std::vector<OpenItem> CollectOpenItems(const AgingOptions& options, const std::s
   for (std::int16_t r = vendor.ledgerHead; r > 0 && steps-- > 0;) {
     platform::GetRecord(kVendorLedgerFile, r, bytes);
     LedgerEntry entry = LedgerEntry::Decode(bytes);
+    r = entry.nextEntry;
     bool skipped = entry.IsRemoved() || entry.vendorCode != vendor.vendorCode ||
                    Val(entry.entryDate) > reportDate;
-    if (!skipped) collector.Take(r, entry);
-    r = entry.nextEntry;
+    if (!skipped) collector.Take(std::move(entry));
   }
   return collector.Finish();
 }
