@@ -43,7 +43,7 @@ FieldEnd InvoicePostingProgram::EnterInvoiceNumber() {
       platform::Beep();
       continue;
     }
-    records::InvoiceLookup found = records::FindInvoice(ledgerHead_, number);
+    records::InvoiceLookup found = records::FindInvoice(ledgerHead_, number, records::InvoiceMatch::kFirst);
     t_.postToDebit = false;
     if (t_.kind == 'I') {
       if (number == kDebit) {
