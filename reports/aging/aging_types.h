@@ -21,10 +21,12 @@ struct AgingOptions {
   double closingRate = 1.0;          // for items in a currency other than countryCode
 };
 
-// One open item: its net amount (positive: owed to the vendor) and the entry that opened
-// it (its lead entry: date, terms, type), as the chain walk read it.
+// One open item: its net amount (positive: owed to the vendor), the APBKET record of the
+// entry that opened it (its lead entry: date, terms, type) and, from the aging's chain
+// walk, that entry as the walk read it.
 struct OpenItem {
   double amount = 0;
+  std::int16_t leadRecord = 0;
   records::LedgerEntry lead;
 };
 

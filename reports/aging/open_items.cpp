@@ -19,7 +19,7 @@ class ItemCollector {
   ItemCollector(const AgingOptions& options, const std::string& countryCode)
       : options_(options), countryCode_(countryCode) {}
 
-  void Take(LedgerEntry entry);
+  void Take(std::int16_t record, LedgerEntry entry);
   std::vector<OpenItem> Finish() {
     CloseItem();
     return std::move(items_);
@@ -41,6 +41,7 @@ class ItemCollector {
   // An opening entry of another division was ignored: what applies to it is ignored too,
   // until the next opening entry that is taken.
   bool ignoring_ = false;
+  std::int16_t leadRecord_ = 0;
   LedgerEntry lead_;
 };
 
@@ -61,7 +62,7 @@ bool ItemCollector::OpensItem(const LedgerEntry& e) const {
 // the running values and carries into the next item.
 void ItemCollector::CloseItem() {
   if (std::fabs(net_) <= 0.009) return;
-  items_.push_back({net_ + (options_.closingRate - 1) * foreign_, std::move(lead_)});
+  items_.push_back({net_ + (options_.closingRate - 1) * foreign_, leadRecord_, std::move(lead_)});
   net_ = 0;
   foreign_ = 0;
 }
@@ -71,7 +72,7 @@ void ItemCollector::Add(double amount) {
   if (Foreign()) foreign_ -= amount;
 }
 
-void ItemCollector::Take(LedgerEntry e) {
+void ItemCollector::Take(std::int16_t record, LedgerEntry e) {
   bool opened = false;
   if (e.referenceNumber != previousReference_) deposit_ = false;
   if (e.entryType == type::kDeposit) deposit_ = true;
@@ -84,6 +85,7 @@ void ItemCollector::Take(LedgerEntry e) {
         ignoring_ = false;
         CloseItem();
         previousInvoice_ = e.invoiceNumber;
+        leadRecord_ = record;
         itemCurrency_ = records::TrimRight(e.currencyCode);
         Add(amount);
         opened = true;
@@ -111,10 +113,11 @@ std::vector<OpenItem> CollectOpenItems(const AgingOptions& options, const std::s
   for (std::int16_t r = vendor.ledgerHead; r > 0 && steps-- > 0;) {
     platform::GetRecord(kVendorLedgerFile, r, bytes);
     LedgerEntry entry = LedgerEntry::Decode(bytes);
-    r = entry.nextEntry;
     bool skipped = entry.IsRemoved() || entry.vendorCode != vendor.vendorCode ||
                    Val(entry.entryDate) > reportDate;
-    if (!skipped) collector.Take(std::move(entry));
+    std::int16_t at = r;
+    r = entry.nextEntry;
+    if (!skipped) collector.Take(at, std::move(entry));
   }
   return collector.Finish();
 }
