@@ -38,7 +38,12 @@ TEST(QpstScreens, InvoiceOf100FromTheVendorPromptToTheFilesAndBackToTheMenu) {
   QpstScenario run("qpst-invoice");
   AddPostingCompany(run.company);
   run.Build();
-  ASSERT_EQ(run.Run(InvoiceKeys("V001", "100", "100") + "{snap after}{F10}"), 0);
+  std::string keys = InvoiceKeys("V001", "100", "100");
+  keys.insert(keys.size() - 1, "{snap ask}");
+  ASSERT_EQ(run.Run(keys + "{snap after}{F10}"), 0);
+  // The question stands alone on its row: nothing of the vendor prompt is left behind it.
+  EXPECT_EQ(run.Row("ask", 24).find_last_not_of(' '), run.Row("ask", 24).find("? "))
+      << run.Snap("ask");
 
   std::int16_t v001 = run.company.VendorRecordOf("V001");
   VendorRecord v = VendorOf(run, v001);
