@@ -9,6 +9,7 @@
 #include "platform/clock/clock.h"
 #include "records/system_parameters.h"
 #include "records/company/company_builder.h"
+#include "records/company/job_cost_company.h"
 
 namespace company {
 namespace {
@@ -152,6 +153,7 @@ void BuildDemoCompany(const std::string& dataDir, const std::string& accountingD
   AddVendors(b);
   AddLedgerHistory(b, accountingDate);
   b.Build();
+  AddDemoJobs(dataDir);
 }
 
 void CreateLargeCompany(const std::string& dataDir, const LargeCompanyOptions& o) {
