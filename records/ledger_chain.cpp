@@ -110,11 +110,20 @@ std::int16_t InsertLedgerEntry(std::int16_t vendorRecord, VendorRecord& vendor, 
   return record;
 }
 
-InvoiceLookup FindInvoice(std::int16_t ledgerHead, const std::string& invoiceNumber) {
-  ChainPosition at = WalkLedgerChain(ledgerHead, {ChainOrder::kInvoiceThenReference,
-                                                  invoiceNumber, "", InvoiceExistence::kPosting,
-                                                  ""});
-  return {at.invoiceExists, at.division, at.profitCenter};
+InvoiceLookup FindInvoice(std::int16_t ledgerHead, const std::string& invoiceNumber,
+                          InvoiceMatch taken) {
+  const ChainQuery query{ChainOrder::kInvoiceThenReference, invoiceNumber, "",
+                         InvoiceExistence::kPosting, ""};
+  InvoiceLookup found;
+  ForEachInChain(ledgerHead, [&](std::int16_t, const LedgerEntry& e) {
+    if (MakesInvoiceExist(e, query)) {
+      found = {true, e.division, e.profitCenter};
+      if (taken == InvoiceMatch::kFirst) return false;
+    }
+    // The chain runs in ascending invoice number: no match lies beyond a greater one.
+    return e.invoiceNumber <= invoiceNumber;
+  });
+  return found;
 }
 
 double InvoiceBalance(std::int16_t ledgerHead, const std::string& invoiceNumber) {

@@ -59,12 +59,16 @@ ChainPosition WalkLedgerChain(std::int16_t ledgerHead, const ChainQuery& query);
 std::int16_t InsertLedgerEntry(std::int16_t vendorRecord, VendorRecord& vendor, LedgerEntry entry,
                                std::int16_t insertAfter);
 
-// Whether the vendor has the invoice, and the division and profit centre of its last entry.
+// Whether the vendor has the invoice, and the division and profit centre of a matching
+// entry: the last one, or the first one for QPST's invoice number, whose walk stops there.
+// They differ only where several entries match (the debit notes of " DEBIT").
 struct InvoiceLookup {
   bool found = false;
   std::string division, profitCenter;
 };
-InvoiceLookup FindInvoice(std::int16_t ledgerHead, const std::string& invoiceNumber);
+enum class InvoiceMatch { kLast, kFirst };
+InvoiceLookup FindInvoice(std::int16_t ledgerHead, const std::string& invoiceNumber,
+                          InvoiceMatch taken = InvoiceMatch::kLast);
 
 // Sums of entryAmount, each term rounded to 2 decimals, over the live entries: of one invoice
 // number, and of the whole chain.

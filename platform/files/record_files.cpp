@@ -1,6 +1,7 @@
 // Opening, closing, reading and writing record files.
 #include "platform/files/record_files.h"
 
+#include <algorithm>
 #include <cstring>
 #include <fcntl.h>
 
@@ -40,22 +41,19 @@ bool Open(int number, const std::string& dosName, int recordLength, bool writabl
       where);
 }
 
-int PReadAll(const OpenFile& file, std::int64_t offset, std::size_t count, char* out) {
-  std::size_t done = 0;
-  while (done < count) {
-    long n = Os().PRead(file.fd, out + done, count - done, offset + static_cast<long>(done));
-    if (n < 0) return FileErrorCode(static_cast<int>(-n), FileOperation::ReadWrite);
-    if (n == 0) break;
-    done += static_cast<std::size_t>(n);
-  }
-  std::memset(out + done, 0, count - done);
-  return 0;
-}
-
 // Reads [offset, offset + count) into out under a shared lock of the parts this open does
 // not hold itself, so that another user's lock over the range makes the read wait; NUL
 // bytes past the end.
 int ReadRange(OpenFile& file, std::int64_t offset, std::size_t count, char* out) {
+  if (file.copyOwner) {
+    // A read snapshot holds the file: the bytes as they were when it was taken.
+    auto size = static_cast<std::int64_t>(file.copy.size());
+    std::size_t inCopy = offset >= size ? 0 : std::min<std::size_t>(count, size - offset);
+    if (inCopy > 0) std::memcpy(out, file.copy.data() + offset, inCopy);
+    std::memset(out + inCopy, 0, count - inCopy);
+    return 0;
+  }
+  using files_internal::PReadAll;
   if (file.wholeFileLocked) return PReadAll(file, offset, count, out);
   auto length = static_cast<std::int64_t>(count);
   if (file.recordLocks.empty()) {
@@ -75,6 +73,7 @@ int ReadRange(OpenFile& file, std::int64_t offset, std::size_t count, char* out)
 
 int WriteRange(OpenFile& file, std::int64_t offset, const char* data, std::size_t count) {
   if (!file.writable) return error_code::kBadFileMode;
+  files_internal::DropCopy(file);
   std::vector<ByteRange> parts =
       files_internal::UnlockedParts(file, offset, offset + static_cast<std::int64_t>(count));
   if (int code = files_internal::LockParts(file, parts, F_WRLCK)) return code;
@@ -220,6 +219,7 @@ bool TruncateFile(int number, std::int32_t records, std::source_location where) 
         if (!file) return error_code::kBadFileNumber;
         if (!file->writable) return error_code::kBadFileMode;
         if (records < 0) return error_code::kBadRecordNumber;
+        files_internal::DropCopy(*file);
         int rc = Os().Truncate(file->fd, static_cast<std::int64_t>(records) * file->recordLength);
         return rc < 0 ? FileErrorCode(-rc, FileOperation::ReadWrite) : 0;
       },

@@ -43,7 +43,7 @@ FieldEnd InvoicePostingProgram::EnterInvoiceNumber() {
       platform::Beep();
       continue;
     }
-    records::InvoiceLookup found = records::FindInvoice(ledgerHead_, number);
+    records::InvoiceLookup found = records::FindInvoice(ledgerHead_, number, records::InvoiceMatch::kFirst);
     t_.postToDebit = false;
     if (t_.kind == 'I') {
       if (number == kDebit) {
@@ -61,11 +61,8 @@ FieldEnd InvoicePostingProgram::EnterInvoiceNumber() {
       }
     } else if (!found.found) {
       if (number != kDebit) {
-        std::int16_t col = 1;
-        std::string answer;
-        SPYESNO(M(msg::kInvoiceDoesNotExist) + vendorCode_ + M(msg::kPostToDebit), 24, col, 1,
-                answer, 0);
-        if (answer != "Y") continue;
+        if (!AnswerYes(M(msg::kInvoiceDoesNotExist) + vendorCode_ + M(msg::kPostToDebit)))
+          continue;
         number = kDebit;
         Color(s.textColor, s.backgroundColor);
         PrintAt(5, EntryColumn(2), "DEBIT ");

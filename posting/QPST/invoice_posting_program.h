@@ -19,6 +19,9 @@
 
 namespace qpst {
 
+// A yes/no question on row 24, the row cleared first; true for yes.
+bool AnswerYes(const std::string& question);
+
 // The transaction being entered on the entry line.
 struct Transaction {
   char kind = 'I';  // "I" invoice, "D" debit adjustment, "C" credit adjustment

@@ -39,10 +39,7 @@ void InvoicePostingProgram::PostLedgerOnly() {
   }
   amount = RoundAmount(amount, 2);
   if (t_.kind == 'I') TermsWindow();
-  std::int16_t col = 1;
-  std::string answer;
-  SPYESNO(M(msg::kPostThisEntry), 24, col, 1, answer, 0);
-  if (answer != "Y") return;
+  if (!AnswerYes(M(msg::kPostThisEntry))) return;
 
   PostingRequest r = BuildRequest();
   r.ledgerOnly = true;

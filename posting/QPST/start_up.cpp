@@ -110,11 +110,11 @@ void InvoicePostingProgram::ReadSpecialAccounts() {
   platform::CloseFile(records::kSystemParameterFileNumber);
   const std::string& country = Shared().countryCode;
   bool gstCountry = country == "B" || country == "C";
+  // The GST account is required only where the country has the tax; when it is set up, a
+  // vendor in Canadian funds gets its line in any company.
   if (records::TrimRight(apAccount_).empty() ||
       (gstCountry && records::TrimRight(gstAccount_).empty()))
     ToSpecialAccountSetUp();
-  // The GST account takes part only where the country has the tax.
-  if (!gstCountry) gstAccount_.clear();
 }
 
 void InvoicePostingProgram::ReadJobCostingFlag() {

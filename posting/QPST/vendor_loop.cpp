@@ -45,6 +45,7 @@ bool InvoicePostingProgram::AskVendor() {
     f.codeHeading = M(msg::kCodeHeading);
     f.descHeading = M(msg::kDescriptionHeading);
     f.code = LeftJustify(promptVendorCode_, 6);
+    f.endCode = "END   ";
     SPSCROLL(f);
     std::string code = LeftJustify(f.code, 6);
     if (code == records::kCashVendorCode) {

@@ -243,6 +243,8 @@ CompanyBuilder& CompanyBuilder::Entry(const EntryFields& fields) {
   e.referenceNumber = Justified(fields.reference);
   e.entryAmount = fields.amount;
   e.entryDescription = fields.description;
+  e.discountTaken = fields.discount;
+  e.purchaseOrderNumber = fields.purchaseOrder;
   const VendorRecord& v = vendors_[VendorIndex(fields.vendor)];
   e.discountPercent = v.discountPercent;
   e.discountDays = v.discountDays;
@@ -265,6 +267,11 @@ CompanyBuilder& CompanyBuilder::Payment(const std::string& vendor, const std::st
                                         double amount) {
   return Entry({.vendor = vendor, .type = entry_type::kPayment, .invoice = invoice,
                 .reference = check, .date = date, .amount = amount});
+}
+
+CompanyBuilder& CompanyBuilder::CheckForm(const records::CheckForm& form) {
+  checkForm_ = form;
+  return *this;
 }
 
 CompanyBuilder& CompanyBuilder::Purchase(const std::string& vendor, int period, double amount) {
@@ -356,6 +363,17 @@ void CompanyBuilder::Build() {
   for (const auto& y : years_) sysparam.push_back(y.Encode());
   sysparam.push_back(closing_.Encode());
   for (const auto& d : divisions_) sysparam.push_back(d.Encode());
+  if (checkForm_) {
+    sysparam.resize(sysparam::kCheckFormBlankStockB, std::string(kSystemParameterRecordLength, ' '));
+    const records::CheckForm& f = *checkForm_;
+    sysparam[sysparam::kCheckFormHeader - 1] = f.header.Encode();
+    sysparam[sysparam::kCheckFormDetail - 1] = f.detail.Encode();
+    sysparam[sysparam::kCheckFormMessage - 1] = f.message.Encode();
+    sysparam[sysparam::kCheckFormLabels - 1] = f.labels.Encode();
+    sysparam[sysparam::kCheckFormSummary - 1] = f.summary.Encode();
+    sysparam[sysparam::kCheckFormBlankStockA - 1] = f.blankStock.EncodeFirst();
+    sysparam[sysparam::kCheckFormBlankStockB - 1] = f.blankStock.EncodeSecond();
+  }
   WriteFile(path("SYSPARAM"), sysparam);
 
   int lastSpecial = specialAccounts_.empty() ? 1 : specialAccounts_.rbegin()->first;

@@ -14,11 +14,13 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "lib/frame/shared_state.h"
+#include "records/check_form.h"
 #include "records/gl_records.h"
 #include "records/ledger_records.h"
 #include "records/system_parameters.h"
@@ -46,6 +48,8 @@ struct EntryFields {
   double amount = 0;      // entryAmount as stored (invoices negative)
   std::string description{};
   std::string division = "01", profitCenter = "01";
+  double discount = 0;            // discountTaken
+  std::string purchaseOrder{};    // purchaseOrderNumber
 };
 
 class CompanyBuilder {
@@ -83,6 +87,8 @@ class CompanyBuilder {
   CompanyBuilder& Payment(const std::string& vendor, const std::string& invoice,
                           const std::string& check, const std::string& date, double amount);
   CompanyBuilder& Purchase(const std::string& vendor, int period, double amount);
+  // The vendor check form, records 90-97 of SYSPARAM as the check-form set-up writes them.
+  CompanyBuilder& CheckForm(const records::CheckForm& form);
 
   void Build();
 
@@ -111,6 +117,7 @@ class CompanyBuilder {
   std::vector<records::DivisionRecord> divisions_;
   std::int16_t divisionCount_ = -1;
   std::map<int, std::string> specialAccounts_;
+  std::optional<records::CheckForm> checkForm_;
   std::vector<records::GlAccountRecord> accounts_;
   std::vector<records::GlBudgetRecord> budgets_;
   std::vector<records::VendorRecord> vendors_;  // vendor k at [k - 1], record k + 1

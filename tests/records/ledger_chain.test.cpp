@@ -104,10 +104,14 @@ TEST_F(LedgerChain, InvoiceLookupsAndBalancesSkipRemovedEntries) {
               .amount = 25, .division = "02", .profitCenter = "03"})
       .Entry({.vendor = "ACME", .type = entry_type::kRemoved, .invoice = "200", .amount = -40})
       .Entry({.vendor = "ACME", .type = entry_type::kCreditAdjustment, .invoice = " DEBIT",
-              .reference = "9", .amount = -5.004});
+              .reference = "9", .amount = -5.004})
+      .Entry({.vendor = "ACME", .type = entry_type::kDebitAdjustment, .invoice = " DEBIT",
+              .reference = "12", .amount = 5, .division = "02", .profitCenter = "03"});
   Build();
   OpenPostingFiles(14);
   std::int16_t head = Vendor("ACME").ledgerHead;
+  EXPECT_EQ(FindInvoice(head, " DEBIT").division, "02");
+  EXPECT_EQ(FindInvoice(head, " DEBIT", InvoiceMatch::kFirst).division, "01");
   EXPECT_TRUE(FindInvoice(head, "   100").found);
   EXPECT_EQ(FindInvoice(head, "   100").division, "01");  // the invoice, not the adjustment
   EXPECT_FALSE(FindInvoice(head, "   200").found);
@@ -116,7 +120,7 @@ TEST_F(LedgerChain, InvoiceLookupsAndBalancesSkipRemovedEntries) {
                                                     "", InvoiceExistence::kLedgerOnly, ""});
   EXPECT_TRUE(ledgerOnly.invoiceExists);  // type 4 counts there
   EXPECT_DOUBLE_EQ(InvoiceBalance(head, "   100"), -75.0);
-  EXPECT_DOUBLE_EQ(VendorLedgerBalance(head), -80.0);
+  EXPECT_DOUBLE_EQ(VendorLedgerBalance(head), -75.0);
   EXPECT_DOUBLE_EQ(RoundAmount(Vendor("ACME").vendorBalance, 2), VendorLedgerBalance(head));
   std::vector<std::int16_t> live;
   for (const ChainedEntry& c : ChainEntries(head)) {

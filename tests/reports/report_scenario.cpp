@@ -24,7 +24,7 @@ void WriteBytes(const fs::path& path, const std::string& bytes) {
 
 ReportScenario::ReportScenario(const std::string& name) : scratch_(testsupport::Scratch(name)) {
   std::vector<std::pair<std::string, fs::path>> programs = {{"quorun", kBin / "quorun"}};
-  for (const char* code : {"QAGE", "QLST", "QLBL", "REPO", "MENU", "QVND"})
+  for (const char* code : {"QAGE", "QLST", "QLBL", "QDSC", "QPAN", "QANN", "REPO", "MENU", "QVND"})
     if (fs::exists(kBin / (std::string(code) + ".EXE")))
       programs.emplace_back(std::string(code) + ".EXE", kBin / (std::string(code) + ".EXE"));
   testsupport::MakeProgramDir(scratch_ / "bin", programs);
@@ -73,11 +73,6 @@ std::string ReportScenario::Transfers() const {
 }
 
 std::string Golden(const std::string& name, const std::string& actual) {
-  fs::path path = fs::path(QUORVANE_SOURCE_DIR) / "tests" / "reports" / "golden" / name;
-  if (std::getenv("QUORVANE_UPDATE_GOLDEN") != nullptr) {
-    fs::create_directories(path.parent_path());
-    WriteBytes(path, actual);
-    return actual;
-  }
-  return testsupport::ReadText(path);
+  return testsupport::Golden(fs::path(QUORVANE_SOURCE_DIR) / "tests" / "reports" / "golden" / name,
+                             actual);
 }

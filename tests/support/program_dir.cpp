@@ -97,4 +97,12 @@ std::string ReadText(const fs::path& path) {
   return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
+std::string Golden(const fs::path& file, const std::string& actual) {
+  if (std::getenv("QUORVANE_UPDATE_GOLDEN") == nullptr) return ReadText(file);
+  fs::create_directories(file.parent_path());
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out << actual;
+  return actual;
+}
+
 }  // namespace testsupport

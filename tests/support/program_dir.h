@@ -32,4 +32,8 @@ int RunProgram(const std::vector<std::string>& argv,
 
 std::string ReadText(const std::filesystem::path& path);
 
+// The expected bytes held in file; with QUORVANE_UPDATE_GOLDEN set in the environment the
+// actual bytes are written there instead and returned.
+std::string Golden(const std::filesystem::path& file, const std::string& actual);
+
 }  // namespace testsupport
