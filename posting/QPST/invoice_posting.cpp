@@ -6,6 +6,7 @@
 #include "lib/frame/common_functions.h"
 #include "lib/frame/data_files.h"
 #include "platform/files/file_locks.h"
+#include "platform/files/posting_intent.h"
 #include "platform/files/record_files.h"
 #include "records/account_lookup.h"
 #include "records/batch_posting.h"
@@ -177,6 +178,7 @@ double NetPurchaseAmount(const PostingRequest& r) {
 
 PostingResult PostTransaction(const PostingRequest& r) {
   PostingResult result;
+  platform::PostingIntent intent(PostingIntentName());
   HeldFiles held = TakeLocks(r);
 
   records::VendorRecord vendor = records::ReadVendorRecord(r.vendorRecord);
@@ -242,6 +244,7 @@ PostingResult PostTransaction(const PostingRequest& r) {
     for (const auto& l : lines) batch.push_back({.line = l});
     records::PostBatch(records::PurchaseJournalPolicy(), p, batch);
   }
+  intent.Commit();
   held.Release();
   return result;
 }

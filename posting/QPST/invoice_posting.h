@@ -4,8 +4,10 @@
 // in GLBUDGET (journal "PJ"). Also the ledger-only posting, which writes the ledger entry and
 // the vendor alone. No screen: the program shows the outcome and the progress.
 //
+// The posting runs under a posting intent (platform/files/posting_intent.h): it reaches the
+// disk whole or not at all, and a posting another program left pending is completed first.
 // Locks, each of the whole file, all taken before the first write and none released before
-// the last, in the order GLINDEX, GLACCTS (read while the lines are written; the job
+// the last, in the order the company's posting lock (APINTENT), GLINDEX, GLACCTS (read while the lines are written; the job
 // distribution locks them first too), GLBUDGET, the batch file, APVEND, APBKET, then the
 // purchase-history files of the period's year and the following year. A lock another user
 // holds raises the file-in-use error, which the program's handler retries and then offers;

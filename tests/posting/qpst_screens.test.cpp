@@ -198,7 +198,7 @@ TEST(QpstScreens, LedgerOnlyInvoiceWritesNoBatchAndNoPurchaseHistory) {
   EXPECT_EQ(VendorOf(run, run.company.VendorRecordOf("V001")).vendorBalance, -50.0);
   auto after = DataFiles(run.DataDir().string());
   for (const auto& [name, bytes] : after)
-    if (name != "APBKET.RND" && name != "APVEND.RND") {
+    if (name != "APBKET.RND" && name != "APVEND.RND" && name != "APINTENT.RND") {
       EXPECT_EQ(bytes, before[name]) << name;
     }
   EXPECT_FALSE(after.count("GLBKET18.RND"));
