@@ -58,8 +58,9 @@ class CompanyBuilder {
 
   CompanyBuilder& Name(const std::string& name);
   CompanyBuilder& Country(const std::string& countryCode);
-  // Three calendar fiscal years: the year of date's (yymmdd) and the ones before and after.
-  CompanyBuilder& FiscalYearsAround(const std::string& date);
+  // Three fiscal years of month-end periods: the one holding date (yymmdd) and the ones
+  // before and after, each starting in firstMonth (1: calendar years).
+  CompanyBuilder& FiscalYearsAround(const std::string& date, int firstMonth = 1);
   // Year 1 last, 2 this, 3 next left not set up (its year code is then empty).
   CompanyBuilder& WithoutFiscalYear(int year);
   CompanyBuilder& ClosedThrough(const std::string& date);
