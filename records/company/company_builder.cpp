@@ -62,17 +62,20 @@ CompanyBuilder& CompanyBuilder::Country(const std::string& countryCode) {
   return *this;
 }
 
-CompanyBuilder& CompanyBuilder::FiscalYearsAround(const std::string& date) {
+CompanyBuilder& CompanyBuilder::FiscalYearsAround(const std::string& date, int firstMonth) {
   accountingDate_ = date;
   int yy = std::stoi(date.substr(0, 2));
+  // The year in which this fiscal year's first period ends.
+  int firstYear = std::stoi(date.substr(2, 2)) >= firstMonth ? yy : yy - 1;
   for (int y = 0; y < 3; ++y) {
-    int year = (yy + 99 + y) % 100;
     FiscalYearRecord& r = years_[y];
     r.raw.clear();
     r.setUpMarker = "@";
-    for (int m = 1; m <= 12; ++m) {
+    for (int k = 0; k < 12; ++k) {
+      int m = (firstMonth - 1 + k) % 12 + 1;
+      int year = (firstYear + 99 + y + (firstMonth - 1 + k) / 12) % 100;
       int lastDay = GetDaysInMonth(static_cast<std::int16_t>(year), static_cast<std::int16_t>(m));
-      r.periodEndDates[m - 1] = TwoDigits(year) + TwoDigits(m) + TwoDigits(lastDay);
+      r.periodEndDates[k] = TwoDigits(year) + TwoDigits(m) + TwoDigits(lastDay);
     }
   }
   return *this;
@@ -431,6 +434,7 @@ void CompanyBuilder::Build() {
     for (const auto& r : purchases_[y]) history.push_back(r.Encode());
     WriteFile(path("APPURC" + years_[y].YearCode()), history);
   }
+  for (const auto& [name, records] : InventoryFiles()) WriteFile(path(name), records);
 }
 
 }  // namespace company

@@ -69,7 +69,9 @@ TEST_F(SuiteInTerminal, ShowsTheMenuAndTakesArrowsEnterAndF10) {
   Tmux("send-keys -t suite Down Down Enter");
   EXPECT_TRUE(WaitFor("QUTL is not built yet.")) << Screen();
   Tmux("send-keys -t suite End Up Up Enter");
-  EXPECT_TRUE(WaitFor("QANN is not built yet.")) << Screen();
+  EXPECT_TRUE(WaitFor("Annual Purchase Figures")) << Screen();
+  Tmux("send-keys -t suite F10");
+  EXPECT_TRUE(WaitFor("Accounts Payable Menu")) << Screen();
 
   Tmux("send-keys -t suite F10");
   auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);

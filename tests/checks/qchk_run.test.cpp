@@ -19,13 +19,20 @@
 #include "records/gl_records.h"
 #include "records/record_bytes.h"
 #include "records/vendor_records.h"
-#include "tests/reports/report_scenario.h"
 #include "tests/support/program_dir.h"
+#include "tests/support/program_scenario.h"
 #include "tests/support/test_files.h"
 
 namespace fs = std::filesystem;
+using testsupport::ProgramScenario;
 
 namespace {
+
+const std::vector<std::string> kPrograms = {"QCHK", "MENU", "QVND", "REPO"};
+
+std::string Golden(const std::string& name, const std::string& actual) {
+  return testsupport::Golden(fs::path(QUORVANE_SOURCE_DIR) / "tests" / "checks" / "golden" / name, actual);
+}
 
 constexpr char kDate[] = "910615";
 
@@ -118,7 +125,7 @@ class CheckCompany {
 };
 
 // The batch file of the check date's period.
-std::string BatchFile(const ReportScenario& run, const CheckCompany& company) {
+std::string BatchFile(const ProgramScenario& run, const CheckCompany& company) {
   return testsupport::ReadText(fs::path(run.DataDir()) / ("GLBKET" + company.PeriodCode(kDate) + ".RND"));
 }
 
@@ -143,13 +150,13 @@ int LineEnds(const std::string& text) {
   return n;
 }
 
-bool WorkFilesLeft(const ReportScenario& run) {
+bool WorkFilesLeft(const ProgramScenario& run) {
   for (const auto& f : fs::directory_iterator(run.DataDir()))
     if (f.path().extension() == ".NEW") return true;
   return false;
 }
 
-void PrintToLpt1(ReportScenario& run) {
+void PrintToLpt1(ProgramScenario& run) {
   run.accountingDate = kDate;
   run.editState = [](SharedState& s) { WriteFormSlot(s.formPrinterTable, 8, {0, 1}); };
 }
@@ -158,7 +165,7 @@ void PrintToLpt1(ReportScenario& run) {
 constexpr char kDefaults[] = "{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}Y ";
 
 TEST(CheckPrinting, BankLinesOfOneCheckMakeOneCheckAndOnlyThePrintedMarkIsWritten) {
-  ReportScenario run("qchk-two-checks");
+  ProgramScenario run("qchk-two-checks", kPrograms);
   PrintToLpt1(run);
   CheckCompany company(run.DataDir());
   company.builder.Vendor({.code = "ACME", .name = "Acme Supplies Ltd", .address1 = "12 Mill Road",
@@ -211,7 +218,7 @@ TEST(CheckPrinting, WhichLinesMakeChecks) {
   };
   for (const Run& r : {Run{"N", "N", {2, 3}}, Run{"Y", "Y", {2, 3, 7, 8}}}) {
     SCOPED_TRACE(r.reprint + r.manual);
-    ReportScenario run("qchk-filter");
+    ProgramScenario run("qchk-filter", kPrograms);
     PrintToLpt1(run);
     CheckCompany company(run.DataDir());
     for (const char* code : {"AAAA", "ACME", "BETA", "CARL"}) company.builder.Vendor({.code = code, .name = code});
@@ -220,7 +227,7 @@ TEST(CheckPrinting, WhichLinesMakeChecks) {
     company.Build(lines);
     // Checks from 1001 to the last number used (1003), vendors ACME (the stop field starts
     // with it) to BETA; a one-letter answer ends its field.
-    const std::string keys = "{Enter}{Enter}1001{Enter}{Enter}ACME{Enter}{BS}{BS}{BS}{BS}BETA{Enter}" +
+    const std::string keys = "{Enter}{Enter}1001{Enter}{Enter}ACME{Enter}{Tab}BETA{Enter}" +
                              r.reprint + r.manual + "{snap confirm}Y " + "Y";
     ASSERT_EQ(run.Run("QCHK", keys), 0);
     EXPECT_NE(run.Snap("confirm").find("Stop with vendor 'BETA'."), std::string::npos) << run.Snap("confirm");
@@ -235,7 +242,7 @@ TEST(CheckPrinting, WhichLinesMakeChecks) {
 }
 
 TEST(CheckPrinting, EscWhilePrintingMarksTheChecksPrintedAndAListedCheckStaysUnmarked) {
-  ReportScenario run("qchk-esc");
+  ProgramScenario run("qchk-esc", kPrograms);
   PrintToLpt1(run);
   CheckCompany company(run.DataDir());
   for (const char* code : {"ACME", "BETA", "CARL"}) company.builder.Vendor({.code = code, .name = code});
@@ -248,7 +255,7 @@ TEST(CheckPrinting, EscWhilePrintingMarksTheChecksPrintedAndAListedCheckStaysUnm
                  {"ACME", "101", "1005", 50.00}, {"ACME", "102", "1006", 60.00}});
   // Every check number (the stop field cleared); checks 1 and 2, "alright" Y, check 3; BOB's
   // check is listed (space); Esc at the next look at the keyboard.
-  ASSERT_EQ(run.Run("QCHK", "{Enter}{Enter}{Enter}{BS}{BS}{BS}{BS}{Enter}{Enter}{Enter}{Enter}{Enter}Y "
+  ASSERT_EQ(run.Run("QCHK", "{Enter}{Enter}{Enter}{Tab}{Enter}{Enter}{Enter}{Enter}{Enter}Y "
                             "Y{snap listed} {poll}{Esc}"),
             0);
   EXPECT_NE(run.Snap("listed").find("Vendor not on file, check not printed: BOB 1004"), std::string::npos)
@@ -265,7 +272,7 @@ TEST(CheckPrinting, EscWhilePrintingMarksTheChecksPrintedAndAListedCheckStaysUnm
 }
 
 TEST(CheckPrinting, ChecksThatAreNotAlrightAreAllPrintedAgain) {
-  ReportScenario run("qchk-alignment");
+  ProgramScenario run("qchk-alignment", kPrograms);
   PrintToLpt1(run);
   CheckCompany company(run.DataDir());
   for (const char* code : {"ACME", "BETA", "CARL"}) company.builder.Vendor({.code = code, .name = code});
@@ -282,7 +289,7 @@ TEST(CheckPrinting, ChecksThatAreNotAlrightAreAllPrintedAgain) {
 TEST(CheckPrinting, ALongRunIsSortedInTheWorkFileInTheSameOrder) {
   for (int count : {12, 1001}) {
     SCOPED_TRACE(count);
-    ReportScenario run("qchk-long");
+    ProgramScenario run("qchk-long", kPrograms);
     PrintToLpt1(run);
     CheckCompany company(run.DataDir());
     company.builder.CashVendor();
@@ -312,7 +319,7 @@ TEST(CheckPrinting, EveryWayOutLeavesNoWorkFile) {
                         Exit{"f10-question", true, "{F10}", "QCHK MENU QCHK\n"},
                         Exit{"no-form", false, " ", "QCHK MENU QCHK\n"}}) {
     SCOPED_TRACE(e.name);
-    ReportScenario run(std::string("qchk-") + e.name);
+    ProgramScenario run(std::string("qchk-") + e.name, kPrograms);
     PrintToLpt1(run);
     company::CompanyBuilder builder(run.DataDir());
     builder.FiscalYearsAround(kDate)
