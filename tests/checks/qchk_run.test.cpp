@@ -164,7 +164,7 @@ void PrintToLpt1(ProgramScenario& run) {
 // All nine questions with their defaults, confirmed, the printer made ready.
 constexpr char kDefaults[] = "{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}Y ";
 
-TEST(CheckPrinting, BankLinesOfOneCheckMakeOneCheckAndOnlyThePrintedMarkIsWritten) {
+TEST(CheckRun, BankLinesOfOneCheckMakeOneCheckAndOnlyThePrintedMarkIsWritten) {
   ProgramScenario run("qchk-two-checks", kPrograms);
   PrintToLpt1(run);
   CheckCompany company(run.DataDir());
@@ -195,7 +195,7 @@ TEST(CheckPrinting, BankLinesOfOneCheckMakeOneCheckAndOnlyThePrintedMarkIsWritte
   EXPECT_EQ(run.Transfers(), "QCHK MENU QCHK\n");
 }
 
-TEST(CheckPrinting, WhichLinesMakeChecks) {
+TEST(CheckRun, WhichLinesMakeChecks) {
   struct Run {
     std::string reprint, manual;
     std::vector<int> marked;  // batch records
@@ -241,7 +241,7 @@ TEST(CheckPrinting, WhichLinesMakeChecks) {
   }
 }
 
-TEST(CheckPrinting, EscWhilePrintingMarksTheChecksPrintedAndAListedCheckStaysUnmarked) {
+TEST(CheckRun, EscWhilePrintingMarksTheChecksPrintedAndAListedCheckStaysUnmarked) {
   ProgramScenario run("qchk-esc", kPrograms);
   PrintToLpt1(run);
   CheckCompany company(run.DataDir());
@@ -271,7 +271,7 @@ TEST(CheckPrinting, EscWhilePrintingMarksTheChecksPrintedAndAListedCheckStaysUnm
   EXPECT_FALSE(WorkFilesLeft(run));
 }
 
-TEST(CheckPrinting, ChecksThatAreNotAlrightAreAllPrintedAgain) {
+TEST(CheckRun, ChecksThatAreNotAlrightAreAllPrintedAgain) {
   ProgramScenario run("qchk-alignment", kPrograms);
   PrintToLpt1(run);
   CheckCompany company(run.DataDir());
@@ -286,7 +286,7 @@ TEST(CheckPrinting, ChecksThatAreNotAlrightAreAllPrintedAgain) {
   for (int record = 2; record <= 4; ++record) EXPECT_EQ(PrintedMark(after, record), 'Y');
 }
 
-TEST(CheckPrinting, ALongRunIsSortedInTheWorkFileInTheSameOrder) {
+TEST(CheckRun, ALongRunIsSortedInTheWorkFileInTheSameOrder) {
   for (int count : {12, 1001}) {
     SCOPED_TRACE(count);
     ProgramScenario run("qchk-long", kPrograms);
@@ -308,7 +308,7 @@ TEST(CheckPrinting, ALongRunIsSortedInTheWorkFileInTheSameOrder) {
   }
 }
 
-TEST(CheckPrinting, EveryWayOutLeavesNoWorkFile) {
+TEST(CheckRun, EveryWayOutLeavesNoWorkFile) {
   struct Exit {
     const char* name;
     bool formSetUp;
