@@ -8,6 +8,7 @@
 
 #include "platform/errors/run_time_error.h"
 #include "platform/files/file_error_codes.h"
+#include "platform/files/regular_file.h"
 
 namespace platform::files_internal {
 namespace {
@@ -62,20 +63,22 @@ void UnlockParts(const OpenFile& file, const std::vector<ByteRange>& parts) {
   for (const ByteRange& p : parts) Os().SetLock(file.fd, F_UNLCK, p.start, p.end - p.start);
 }
 
-int OpenDescriptor(const std::string& path, bool writable) {
+int OpenDescriptor(const std::string& path, bool writable, std::string& refusal) {
   int fd = -1;
   for (;;) {
-    fd = Os().Open(path, (writable ? O_RDWR : O_RDONLY) | O_CLOEXEC, 0);
+    fd = OpenRegularFile(path, (writable ? O_RDWR : O_RDONLY) | O_CLOEXEC, 0, refusal);
     if (fd != -ENOENT || !writable) break;
-    fd = Os().Open(path, O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0664);
+    fd = OpenRegularFile(path, O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0664, refusal);
     if (fd >= 0) {
       // Group-writable whatever the umask: the users of a data directory share a group.
       Os().ChangeMode(fd, 0664);
       break;
     }
+    if (!refusal.empty()) return -error_code::kBadFileMode;
     if (fd != -EEXIST) return -FileErrorCode(-fd, FileOperation::Create);
     // Another user created it in between: open theirs.
   }
+  if (!refusal.empty()) return -error_code::kBadFileMode;
   if (fd < 0) return -FileErrorCode(-fd, FileOperation::Open);
   int rc = Os().SetLock(fd, F_RDLCK, kSentinelOffset, 1);
   if (rc < 0) {
