@@ -4,6 +4,8 @@
 #include <algorithm>
 
 #include "lib/frame/common_functions.h"
+#include "lib/frame/count_header.h"
+#include "lib/frame/damaged_file.h"
 #include "platform/errors/run_time_error.h"
 #include "platform/files/record_files.h"
 #include "records/record_bytes.h"
@@ -17,19 +19,29 @@ LedgerEntry ReadEntry(std::int16_t record) {
   return LedgerEntry::Decode(bytes);
 }
 
-// A chain cannot hold more entries than the file has records.
-std::int32_t StepLimit() { return platform::RecordCount(kVendorLedgerFile) + 1; }
-
-// Visits the chain from head in order; visit returns false to stop.
+// Visits the chain from head in order; visit returns false to stop. Every pointer is
+// checked against APBKET's count before it is followed, and a chain longer than the count
+// loops: either is a damaged file (raised), and then false.
 template <typename Visit>
-void ForEachInChain(std::int16_t head, Visit visit) {
-  std::int32_t limit = StepLimit();
-  for (std::int16_t r = head; r > 0 && limit-- > 0;) {
+bool ForEachInChain(std::int16_t head, Visit visit) {
+  if (head == 0) return true;
+  std::int16_t count = ReadCount16(kVendorLedgerFile);
+  if (count < 0) return false;
+  std::string heldBy = "the vendor's ledger head";
+  std::int32_t steps = 0;
+  for (std::int16_t r = head; r != 0;) {
+    if (!CheckRecordPointer(kVendorLedgerFile, r, count, heldBy)) return false;
+    if (++steps > count) {
+      return RaiseDamagedFile(kVendorLedgerFile, "the chain from record " +
+                                                     std::to_string(head) + " loops");
+    }
     LedgerEntry e = ReadEntry(r);
     std::int16_t next = e.nextEntry;
-    if (!visit(r, e)) return;
+    if (!visit(r, e)) return true;
+    heldBy = "the next entry of record " + std::to_string(r);
     r = next;
   }
+  return true;
 }
 
 bool MakesInvoiceExist(const LedgerEntry& e, const ChainQuery& q) {
@@ -43,7 +55,7 @@ bool MakesInvoiceExist(const LedgerEntry& e, const ChainQuery& q) {
 
 ChainPosition WalkLedgerChain(std::int16_t ledgerHead, const ChainQuery& query) {
   ChainPosition at;
-  ForEachInChain(ledgerHead, [&](std::int16_t r, const LedgerEntry& e) {
+  at.whole = ForEachInChain(ledgerHead, [&](std::int16_t r, const LedgerEntry& e) {
     if (MakesInvoiceExist(e, query)) {
       at.invoiceExists = true;
       at.division = e.division;
@@ -74,10 +86,16 @@ std::int16_t InsertLedgerEntry(std::int16_t vendorRecord, VendorRecord& vendor, 
                                std::int16_t insertAfter) {
   std::string header;
   platform::GetRecord(kVendorLedgerFile, 1, header);
-  std::int16_t count = GetInt16(header, 1);
+  std::int16_t count = ReadCount16(kVendorLedgerFile);
+  // A damaged count or pointer (raised by the checks) leaves everything as it was.
+  if (count < 0 || !CheckRecordPointer(kVendorLedgerFile, vendor.ledgerHead, count,
+                                       "the ledger head of vendor " + vendor.vendorCode) ||
+      !CheckRecordPointer(kVendorLedgerFile, insertAfter, count, "the entry to link after")) {
+    return 0;
+  }
   // The new entry is record count + 2, and the chain's pointers are int16: with 32766
   // entries the next one would lie at record 32768, which no pointer can name.
-  if (count >= 32766 || count < 0) {
+  if (count >= 32766) {
     // A full ledger ends the program with the reason; nothing of the entry is written.
     platform::RaiseRunTimeError(platform::error_code::kOverflow,
                                 "APBKET holds " + std::to_string(count) +
@@ -95,9 +113,11 @@ std::int16_t InsertLedgerEntry(std::int16_t vendorRecord, VendorRecord& vendor, 
   } else {
     entry.nextEntry = vendor.ledgerHead;
   }
+  // The entry before the count that takes it in, so that a stop between the two leaves an
+  // entry nobody counts rather than a count past the end of the file.
+  platform::PutRecord(kVendorLedgerFile, record, entry.Encode());
   platform::PutRecord(kVendorLedgerFile, 1,
                       EncodeLedgerCount(static_cast<std::int16_t>(count + 1), header));
-  platform::PutRecord(kVendorLedgerFile, record, entry.Encode());
   platform::Flush(kVendorLedgerFile);
 
   if (vendor.ledgerHead != 0 && insertAfter > 0) {

@@ -27,26 +27,7 @@ class InvoicePosting : public CompanyTest {
   }
 
   PostingRequest Invoice(const std::string& vendor, const std::string& number, double amount) {
-    PostingRequest r;
-    r.vendorRecord = company.VendorRecordOf(vendor);
-    r.vendorCode = LeftJustify(vendor, 6);
-    r.currencyCode = "U";
-    r.countryCode = "U";
-    r.entryType = entry_type::kInvoice;
-    r.invoiceNumber = RightJustify(number, 6);
-    r.debitNoteNumber = std::string(6, ' ');
-    r.purchaseOrderNumber = std::string(7, ' ');
-    r.entryDate = "910615";
-    r.comment = std::string(30, ' ');
-    r.period = 18;
-    r.yearCodes = {"90", "91", "92"};
-    r.gridLines = {Line("5000", amount, "D", "Purchases")};
-    r.apLine = Line("2000", amount, "C", "Accounts payable");
-    r.total = amount;
-    r.apAccount = "2000";
-    r.exchangeAccount = "4950";
-    r.netDays = 30;
-    return r;
+    return InvoiceRequest(company.VendorRecordOf(vendor), vendor, number, amount);
   }
 
   static std::string FileRecord(const std::string& path, int length, int record) {

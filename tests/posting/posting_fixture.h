@@ -10,7 +10,9 @@
 #include <map>
 #include <string>
 
+#include "lib/frame/common_functions.h"
 #include "posting/QPST/invoice_posting.h"
+#include "records/ledger_records.h"
 #include "tests/records/company_fixture.h"
 
 inline void AddPostingCompany(company::CompanyBuilder& c) {
@@ -32,6 +34,31 @@ inline records::GlDistributionLine Line(const std::string& account, double amoun
                                         const std::string& letter,
                                         const std::string& description = "") {
   return {account, description, "01", "01", amount, letter};
+}
+
+// An invoice of amount in the home currency, dated 910615 (period 18), purchases against A/P.
+inline qpst::PostingRequest InvoiceRequest(std::int16_t vendorRecord, const std::string& vendor,
+                                           const std::string& number, double amount) {
+  qpst::PostingRequest r;
+  r.vendorRecord = vendorRecord;
+  r.vendorCode = LeftJustify(vendor, 6);
+  r.currencyCode = "U";
+  r.countryCode = "U";
+  r.entryType = records::entry_type::kInvoice;
+  r.invoiceNumber = RightJustify(number, 6);
+  r.debitNoteNumber = std::string(6, ' ');
+  r.purchaseOrderNumber = std::string(7, ' ');
+  r.entryDate = "910615";
+  r.comment = std::string(30, ' ');
+  r.period = 18;
+  r.yearCodes = {"90", "91", "92"};
+  r.gridLines = {Line("5000", amount, "D", "Purchases")};
+  r.apLine = Line("2000", amount, "C", "Accounts payable");
+  r.total = amount;
+  r.apAccount = "2000";
+  r.exchangeAccount = "4950";
+  r.netDays = 30;
+  return r;
 }
 
 // Every file of the data directory and its bytes, to show that nothing was written.
