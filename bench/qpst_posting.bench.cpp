@@ -30,7 +30,7 @@
 #include "records/ledger_records.h"
 #include "records/record_bytes.h"
 #include "records/vendor_records.h"
-#include "tools/company/demo_company.h"
+#include "records/company/demo_company.h"
 
 namespace {
 

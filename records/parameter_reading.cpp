@@ -2,9 +2,11 @@
 #include "records/parameter_reading.h"
 
 #include <algorithm>
+#include <cctype>
 #include <vector>
 
 #include "lib/frame/damaged_file.h"
+#include "lib/frame/data_files.h"
 #include "lib/index/sorting.h"
 #include "platform/files/record_files.h"
 #include "records/system_parameters.h"
@@ -56,6 +58,29 @@ void SPQPST01(std::int16_t& divisionRecordCount, std::int16_t& lastYearSet,
   SPIHEAPS(1, 2, static_cast<std::int16_t>(codes.size()), codes);
   divisionCodeCount = static_cast<std::int16_t>(codes.size());
   for (std::size_t k = 0; k < codes.size(); ++k) divisionCodes[k + 1] = codes[k];
+}
+
+std::string FiscalYears::PurchaseYearCode(int year) const {
+  const FiscalYearRecord& record = years[static_cast<std::size_t>(year)];
+  std::string code = record.IsSetUp() ? record.YearCode() : "";
+  bool digits = code.size() == 2 && std::isdigit(static_cast<unsigned char>(code[0])) &&
+                std::isdigit(static_cast<unsigned char>(code[1]));
+  return digits ? code : "";
+}
+
+FiscalYears ReadFiscalYears() {
+  constexpr int f = kSystemParameterFileNumber;
+  FiscalYears fiscal;
+  OpenDataFile(f, "SYSPARAM", kSystemParameterRecordLength);
+  if (platform::FileLength(f) > 0) {
+    std::int16_t count = ParameterCountRecord::Decode(Read(f, sysparam::kParameterCount)).divisionCount;
+    fiscal.divisionCount = std::clamp<std::int16_t>(count, 0, kMaxDivisionRecords);
+    for (int y = 1; y <= 3; ++y)
+      fiscal.years[static_cast<std::size_t>(y)] =
+          FiscalYearRecord::Decode(Read(f, sysparam::kLastYear + y - 1));
+  }
+  platform::CloseFile(f);
+  return fiscal;
 }
 
 std::string ReadSpecialAccount(int file, int record) {

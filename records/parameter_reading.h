@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <string>
 
+#include "records/system_parameters.h"
+
 namespace records {
 
 inline constexpr int kSystemParameterFileNumber = 2;
@@ -23,6 +25,19 @@ void SPQPST01(std::int16_t& divisionRecordCount, std::int16_t& lastYearSet,
               std::int16_t& nextYearSet, std::string& nextYear, std::string& closedThrough,
               std::array<std::string, 35>& divisionRecords, std::int16_t& divisionCodeCount,
               std::array<std::string, 35>& divisionCodes);
+
+// The division count and the three fiscal years of SYSPARAM, as the purchase reports read
+// them at start (SYSPARAM opened as file 2 for the read and closed again). An empty file
+// leaves every year not set up.
+struct FiscalYears {
+  std::int16_t divisionCount = 0;
+  std::array<FiscalYearRecord, 4> years;  // [1] last, [2] this, [3] next fiscal year
+
+  // The code that names the year's APPURC file: "" when the year is not set up or its code
+  // is not two digits, so that no file without year digits is ever opened.
+  std::string PurchaseYearCode(int year) const;
+};
+FiscalYears ReadFiscalYears();
 
 // The account of GLSPACCT record `record` (file `file`, 17-byte records), "" when the record
 // is not marked "@" or lies past the end of the file.

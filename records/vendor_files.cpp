@@ -434,7 +434,10 @@ VendorSetUp SetUpVendorFiles() {
     else
       MarkIndexedOverflowEntries(live);
     control.activeVendors = static_cast<std::int16_t>(live.size());
-    platform::PutRecord(kVendors, 1, control.Encode());
+    std::string controlBytes = control.Encode();
+    // A new vendor file's control record has blanks in bytes 5-6, as the original wrote it.
+    if (records <= 1) controlBytes.replace(4, 2, "  ");
+    platform::PutRecord(kVendors, 1, controlBytes);
     result = records <= 1 ? VendorSetUp::kCashVendorSetUp : VendorSetUp::kIndexRebuilt;
   }
   UnlockIndexFiles();

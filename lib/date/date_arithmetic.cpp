@@ -1,6 +1,7 @@
 // Day counts and date texts.
 #include "lib/date/date_arithmetic.h"
 
+#include "lib/date/century.h"
 #include "lib/frame/common_functions.h"
 
 namespace {
@@ -44,7 +45,7 @@ void SPREPDAT(std::string_view date, std::string& text) {
   int month = DatePart(date, 2);
   std::string name = month >= 1 && month <= 12 ? kMonthNames[month - 1] : "";
   std::string year(date.substr(0, std::min<std::size_t>(2, date.size())));
-  text = name + " " + std::to_string(DatePart(date, 4)) + ", 19" + year;
+  text = name + " " + std::to_string(DatePart(date, 4)) + ", " + FullYearText(year);
 }
 
 std::int16_t GetDaysInMonth(std::int16_t year, std::int16_t month) {

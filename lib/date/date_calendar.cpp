@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "lib/date/century.h"
 #include "lib/date/date_arithmetic.h"
 #include "lib/frame/shared_state.h"
 #include "lib/input/field_editor.h"
@@ -26,6 +27,12 @@ constexpr int kWidth = 28;
 constexpr int kHeight = 21;
 constexpr int kInner = kWidth - 1;  // columns 50 to 76
 constexpr int kFirstWeekRow = 6;
+
+// The months run over the years the date field takes, in the order of their four-digit
+// years: 69 (1969) to 99, then 11 (2011) to 68 (2068).
+constexpr int kFirstYear = 69;
+constexpr int kLastYear = 68;
+constexpr int kFirstYearAfter1999 = 11;
 
 const char* const kMonthNames[12] = {" January ", "February ", "  March  ", "  April  ",
                                      "   May   ", "  June   ", "  July   ", " August  ",
@@ -76,9 +83,8 @@ void DrawBox(int year, int month) {
   DrawWindowShadow(kTop, kLeft, kTop + kHeight - 1, kLeft + kWidth);
 
   Color(s.highlightColor, s.highlightBackColor);
-  const std::string yy = std::string(1, static_cast<char>('0' + year / 10)) +
-                         static_cast<char>('0' + year % 10);
-  PrintAt(kTop + 1, kLeft + 1, Centred(std::string(kMonthNames[month - 1]) + " 19" + yy));
+  PrintAt(kTop + 1, kLeft + 1,
+          Centred(std::string(kMonthNames[month - 1]) + " " + std::to_string(FullYear(year))));
 
   Color(c.foreground, c.background);
   PrintAt(kTop + 2, kLeft, Rule(s.lineTopTee));
@@ -102,7 +108,7 @@ void DrawBox(int year, int month) {
 // The days, one week to a row (every other row), the chosen one marked.
 void DrawDays(int year, int month, int chosen) {
   const Colours c = BoxColours();
-  const int first = WeekdayOf(year, month, 1);
+  const int first = WeekdayOf(FullYear(year), month, 1);
   const int days = DaysIn(year, month);
   for (int day = 1; day <= days; ++day) {
     const int cell = first + day - 1;
@@ -120,10 +126,13 @@ void DrawDays(int year, int month, int chosen) {
 
 }  // namespace
 
-int WeekdayOf(int year, int month, int day) {
-  // Days since Monday 1 January 1900; 1900 itself was no leap year, every fourth after it was.
-  long days = 365L * year + (year > 0 ? (year - 1) / 4 : 0);
-  for (int m = 1; m < month; ++m) days += DaysIn(year, m);
+int WeekdayOf(int fullYear, int month, int day) {
+  // Days since Monday 1 January 1900 in the Gregorian calendar.
+  auto leap = [](int y) { return y % 4 == 0 && (y % 100 != 0 || y % 400 == 0); };
+  long days = 0;
+  for (int y = 1900; y < fullYear; ++y) days += leap(y) ? 366 : 365;
+  static const int kMonthDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  for (int m = 1; m < month; ++m) days += kMonthDays[m - 1] + (m == 2 && leap(fullYear));
   days += day - 1;
   return static_cast<int>((days + 1) % 7);
 }
@@ -157,15 +166,15 @@ bool PickCalendarDate(int& year, int& month, int& day) {
       }
       continue;
     }
-    if (key == s.keyPageDown && !(year == 99 && month == 12)) {
+    if (key == s.keyPageDown && !(year == kLastYear && month == 12)) {
       month = month == 12 ? 1 : month + 1;
-      if (month == 1) ++year;
+      if (month == 1) year = year == 99 ? kFirstYearAfter1999 : (year + 1) % 100;
       day = 1;
       DrawBox(year, month);
       DrawDays(year, month, day);
-    } else if (key == s.keyPageUp && !(year == 0 && month == 1)) {
+    } else if (key == s.keyPageUp && !(year == kFirstYear && month == 1)) {
       month = month == 1 ? 12 : month - 1;
-      if (month == 12) --year;
+      if (month == 12) year = year == kFirstYearAfter1999 ? 99 : (year + 99) % 100;
       day = DaysIn(year, month);
       DrawBox(year, month);
       DrawDays(year, month, day);

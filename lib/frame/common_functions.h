@@ -41,7 +41,8 @@ std::string LeftJustify(std::string_view s, std::int16_t n);
 std::string RightJustify(std::string_view s, std::int16_t n);
 // yymmdd shown as mm.dd.yy (dateOrder "2"), dd.mm.yy ("3") or yy.mm.dd.
 std::string FormatDisplayDate(std::string_view yymmdd);
-// Years are reckoned in the 1900s: 00 is 1900, not a leap year.
+// Years are reckoned in the 1900s: 00 is 1900, not a leap year. For the years the date field
+// takes (11-99) the leap years are those of either century.
 bool IsLeapYear(std::int16_t yy);
 
 // Writes text at row, col in statusColor, blanked up to column 79, then sets textColor.

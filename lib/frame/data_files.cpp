@@ -52,6 +52,8 @@ bool OpenPaymentGlWorkFile() {
   return OpenWorkFile(kSecondWorkFile, "QPAYGL" + Shared().runTag, kPaymentGlWorkLength);
 }
 
+std::string PostingIntentName() { return BuildDataFileName("APINTENT"); }
+
 void SetRunTag(std::string_view programCode, std::string_view timeText) {
   if (timeText.size() < 8) return;
   std::string minutes(timeText.substr(3, 2));

@@ -64,6 +64,10 @@ bool OpenPeriodBatch(std::string_view periodCode);
 bool OpenPaymentWorkFile();
 bool OpenPaymentGlWorkFile();
 
+// APINTENT of the data directory: the company's posting lock and the intent record of the
+// posting being written (platform/files/posting_intent.h).
+std::string PostingIntentName();
+
 // Sets runTag in the shared state from the time of day ("hh:mm:ss") at the start of the
 // program whose code is given: QPRE and QPAY the minutes, QCHK, QLED and QVEW the minutes and
 // seconds, QUTL the last digit of the minutes and the seconds. Other programs (QMAN among

@@ -5,11 +5,13 @@
 
 #include "lib/access/access_check.h"
 #include "lib/frame/common_functions.h"
+#include "lib/frame/data_files.h"
 #include "lib/frame/program_links.h"
 #include "lib/frame/run_time_error_handler.h"
 #include "lib/frame/shared_state.h"
 #include "lib/screen/screen.h"
 #include "lib/shell/file_closing.h"
+#include "platform/files/posting_intent.h"
 #include "platform/program_file/program_file.h"
 
 namespace {
@@ -18,6 +20,14 @@ namespace {
 const std::string& Arrived(const std::string& code) {
   if (!Links().receiveTransfer()) ExitToRootProgram();
   return code;
+}
+
+// Row 24, as the leave message: what became of a posting another program left half written.
+void ShowPendingPosting(platform::PendingPosting outcome) {
+  Locate(24, 1);
+  Print(CenterText(outcome == platform::PendingPosting::kCompleted
+                       ? "An interrupted posting has been completed."
+                       : "An interrupted posting has been rolled back."));
 }
 
 }  // namespace
@@ -31,6 +41,8 @@ ProgramFrame::ProgramFrame(std::string code, std::vector<std::string> sections,
       ExitToRootProgram();
   }
   CheckAccess(choices.access);
+  platform::SetPendingPostingNotice(ShowPendingPosting);
+  if (!Shared().dataDirectory.empty()) platform::CompletePendingPosting(PostingIntentName());
   if (!sections.empty()) LoadMessageBlock(sections);
 }
 

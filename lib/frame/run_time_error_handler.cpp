@@ -1,6 +1,7 @@
 // The run-time error handler.
 #include "lib/frame/run_time_error_handler.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "lib/frame/print_picture.h"
@@ -15,8 +16,10 @@ namespace ec = platform::error_code;
 
 namespace {
 
-// Pause between silent retries of a locked file, so that the wait does not spin.
-constexpr double kRetryPauseSeconds = 0.03;
+// Pauses between silent retries of a locked file: the first short, since a posting holds its
+// locks about a millisecond, then doubling to the long pause, so that the wait does not spin.
+constexpr double kFirstRetryPauseSeconds = 0.001;
+constexpr double kLongRetryPauseSeconds = 0.03;
 constexpr double kSecondsPerDay = 86400;
 
 std::string Tail(const std::string& programName, int location) {
@@ -48,13 +51,17 @@ platform::ErrorAction RunTimeErrorHandler::Handle(int code, int location) {
 
 platform::ErrorAction RunTimeErrorHandler::FileInUse(int location) {
   double now = platform::SecondsSinceMidnight();
-  if (waitStart == 0) waitStart = now;
+  if (waitStart == 0) {
+    waitStart = now;
+    retryPause = kFirstRetryPauseSeconds;
+  }
   SharedState& shared = Shared();
   if (shared.fileWaitSeconds == 0) shared.fileWaitSeconds = 20;
   double elapsed = now - waitStart;
   if (elapsed < 0) elapsed += kSecondsPerDay;  // the wait ran past midnight
   if (elapsed < shared.fileWaitSeconds) {
-    platform::Sleep(kRetryPauseSeconds);
+    platform::Sleep(retryPause);
+    retryPause = std::min(2 * retryPause, kLongRetryPauseSeconds);
     return platform::ErrorAction::Retry;
   }
   waitStart = 0;

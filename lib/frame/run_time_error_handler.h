@@ -1,5 +1,5 @@
 // The program's one run-time error handler. A locked file (70, 75) is retried silently for
-// fileWaitSeconds (20 when unset), then the user is asked on row 25 whether to wait; a device
+// fileWaitSeconds (20 when unset), the pause between tries growing from 1 ms to 30 ms, then the user is asked on row 25 whether to wait; a device
 // error (24, 25, 27, 68) is asked at once; "N" starts the root program afresh, anything else
 // retries. Every other error prints "Error code #### occured in program & line #####. " and
 // ends the program.
@@ -20,6 +20,8 @@ class RunTimeErrorHandler : public platform::ErrorHandler {
 
   // Time of day in seconds at which the current file-in-use wait began; 0 when none runs.
   double waitStart = 0;
+  // The pause before the next silent retry of that wait.
+  double retryPause = 0;
   // Shown in the messages; QUTL and QFRM set it to the program they are about to start.
   std::string programName;
 

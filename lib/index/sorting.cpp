@@ -1,41 +1,16 @@
-// The heap sort over positions 1 to n, shared by the list sort and the file sort.
+// SPIHEAPS and SPEHEAPS: the heap sort of lib/index/heap_sort.h over a list and over a file.
 #include "lib/index/sorting.h"
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
+#include "lib/index/heap_sort.h"
 #include "lib/index/index_area.h"
 #include "platform/errors/run_time_error.h"
 #include "platform/files/record_files.h"
 
 namespace {
-
-// Builds a max-heap by insertion, then takes the maximum off n - 1 times. Equal keys are
-// swapped on the way up, which is what fixes their final order.
-template <class Less, class Swap>
-void HeapSort(std::int32_t n, Less less, Swap swap) {
-  for (std::int32_t i = 1; i <= n; ++i) {
-    for (std::int32_t j = i; j > 1;) {
-      std::int32_t p = j / 2;
-      if (less(j, p)) break;  // the key at p is above the key at j
-      swap(p, j);
-      j = p;
-    }
-  }
-  while (n > 1) {
-    swap(1, n);
-    --n;
-    std::int32_t j = 1;
-    std::int32_t c = 2 * j;
-    while (c <= n) {
-      if (c < n && less(c, c + 1)) ++c;
-      if (!less(j, c)) break;
-      swap(j, c);
-      j = c;
-      c = 2 * j;
-    }
-  }
-}
 
 std::string_view KeyOf(std::string_view text, std::int16_t keyStart, std::int16_t keyLen) {
   auto start = static_cast<std::size_t>(keyStart > 0 ? keyStart - 1 : 0);
@@ -53,6 +28,22 @@ void SPIHEAPS(std::int16_t keyStart, std::int16_t keyLen, std::int16_t count,
   };
   HeapSort(
       n, [&](std::int32_t a, std::int32_t b) { return CompareKeys(key(a), key(b)) < 0; },
+      [&](std::int32_t a, std::int32_t b) {
+        list[static_cast<std::size_t>(a - 1)].swap(list[static_cast<std::size_t>(b - 1)]);
+      });
+}
+
+void SPIHEAPN(std::int16_t keyStart, std::int16_t keyLen, std::int16_t count,
+              std::vector<std::string>& list) {
+  std::int32_t n = std::min<std::int32_t>(count, static_cast<std::int32_t>(list.size()));
+  auto key = [&](std::int32_t position) {
+    std::string_view bytes = KeyOf(list[static_cast<std::size_t>(position - 1)], keyStart, keyLen);
+    double value = 0;
+    if (bytes.size() == sizeof value) std::memcpy(&value, bytes.data(), sizeof value);
+    return value;
+  };
+  HeapSort(
+      n, [&](std::int32_t a, std::int32_t b) { return key(a) < key(b); },
       [&](std::int32_t a, std::int32_t b) {
         list[static_cast<std::size_t>(a - 1)].swap(list[static_cast<std::size_t>(b - 1)]);
       });

@@ -448,16 +448,16 @@ void BrowseWindow::Run() {
       }
     } else if (key == s.keyPageUp) {
       if (!page_.front().SameEntry(firstPass_)) {
-        BrowseLine first = page_.front();
-        FillBackward(StateOf(first), true);
-        marker_ = IndexOf(first) > 0 ? IndexOf(first) - 1 : static_cast<int>(page_.size()) - 1;
+        // The marker goes to the page's last line, also when the page reached the start
+        // of the list and was filled forward from it.
+        FillBackward(StateOf(page_.front()), true);
+        marker_ = static_cast<int>(page_.size()) - 1;
       }
     } else if (key == s.keyPageDown) {
       if (!page_.back().SameEntry(lastPass_)) {
-        BrowseLine lastLine = page_.back();
-        FillForward(StateOf(lastLine), std::nullopt, true);
-        int at = IndexOf(lastLine);
-        marker_ = at >= 0 && at < static_cast<int>(page_.size()) - 1 ? at + 1 : 0;
+        // The first line, also when the page reached the end and was filled backward.
+        FillForward(StateOf(page_.back()), std::nullopt, true);
+        marker_ = 0;
       }
     } else if (key == s.keyHome) {
       FillForward(Beginning(), std::nullopt, true);

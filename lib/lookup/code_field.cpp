@@ -263,6 +263,11 @@ void CodeField::Run() {
     SPINPUT(f_.row, f_.col, f_.keyLen, f_.upperCase, f_.numeric, 0, 0, -1, f_.displayWidth,
             f_.exitKey, value);
     f_.code = Padded(value);
+    if (f_.exitKey.empty() && !f_.endCode.empty() && f_.code == Padded(f_.endCode)) {
+      f_.found1 = f_.found2 = 0;
+      f_.recordNumber = 0;
+      break;
+    }
 
     bool accepted = false;
     if (f_.exitKey == s.keyF5 && f_.windowCount1 + f_.windowCount2 > 0) {

@@ -26,6 +26,9 @@ struct CodeFieldArgs : BrowseWindowSetup {
   // The field.
   std::int16_t row = 1, col = 1, displayWidth = 6;
   std::int16_t upperCase = 0, numeric = 0, allowBlank = 0;
+  // A code that, typed and ended with Enter, ends the field before any look-up (the vendor
+  // loops' "END   "); it comes back in code with found1 = found2 = 0. Empty: none.
+  std::string endCode;
   // The description: descWidth bytes from byte descOffset + 1 of the master record.
   std::int16_t dataFile = 0, descOffset = 0, descWidth = 0, descRow = 1, descCol = 1;
   // Results; the caller passes them back in when the field is entered again.

@@ -194,8 +194,10 @@ void EditContextMemo() {
   std::string code = TrimRight(s.contextKey.substr(3, 6));
 
   int cursorRow = platform::Video().CursorRow(), cursorCol = platform::Video().CursorCol();
-  std::string screen;
+  bool cursorShown = platform::Video().CursorVisible();
+  std::string screen, questionRow;
   SPGETBKG(kTop, kLeft, kBottom, kRight, screen);
+  SPGETBKG(25, 1, 25, 80, questionRow);  // the save question's row
 
   MemoBuffer memo(ParseMemo(ReadMemoFile(name)));
   MemoWindow window(memo, (kind == "AP" ? " Editing Vendor Memo " : " Editing Customer Memo ") +
@@ -215,6 +217,8 @@ void EditContextMemo() {
   if (answer == "Y") WriteMemoFile(name, MemoFileBytes(memo.Text()));
 
   SPPUTBKG(kTop, kLeft, screen);
+  SPPUTBKG(25, 1, questionRow);
   Color(s.textColor, s.backgroundColor);
-  Locate(cursorRow, cursorCol, false);
+  // The field the memo key was pressed in goes on with its cursor as it was.
+  Locate(cursorRow, cursorCol, cursorShown);
 }

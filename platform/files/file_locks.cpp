@@ -69,6 +69,8 @@ bool LockFile(int number, std::source_location where) {
       [&]() -> int {
         OpenFile* file = FindOpenFile(number);
         if (!file) return error_code::kBadFileNumber;
+        // What is read under the lock must be the file as it is now.
+        files_internal::DropCopy(*file);
         if (int code = TakeWholeFileLock(file->fd)) return code;
         file->wholeFileLocked = true;
         return FollowReplacedFile(*file);
@@ -96,6 +98,7 @@ bool LockRecords(int number, std::int32_t first, std::int32_t last,
         OpenFile* file = FindOpenFile(number);
         if (!file) return error_code::kBadFileNumber;
         if (!ValidRecords(first, last)) return error_code::kBadRecordNumber;
+        files_internal::DropCopy(*file);
         const auto [start, end] = RecordBytes(*file, first, last);
         std::vector<ByteRange> parts = files_internal::UnlockedParts(*file, start, end);
         if (int code = files_internal::LockParts(*file, parts, F_WRLCK)) return code;

@@ -50,6 +50,10 @@ int FileSystem::Truncate(int fd, std::int64_t length) { return Result(::ftruncat
 
 int FileSystem::DataSync(int fd) { return Result(::fdatasync(fd)); }
 
+int FileSystem::StartWriteBack(int fd) {
+  return Result(::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE));
+}
+
 int FileSystem::ChangeMode(int fd, int mode) { return Result(::fchmod(fd, mode)); }
 
 int FileSystem::FileMode(int fd) {

@@ -32,6 +32,9 @@ class FileSystem {
   virtual std::int64_t Size(int fd);
   virtual int Truncate(int fd, std::int64_t length);
   virtual int DataSync(int fd);
+  // Starts writing the file's changed pages to the disk without waiting for them, so that
+  // the syncs of several files that follow overlap.
+  virtual int StartWriteBack(int fd);
   virtual int ChangeMode(int fd, int mode);
   // The st_mode of the open file (its type and permissions).
   virtual int FileMode(int fd);

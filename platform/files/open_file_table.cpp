@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 
 #include "platform/errors/run_time_error.h"
@@ -28,6 +29,12 @@ OpenFile* FileSlot(int number) {
 OpenFile* FindOpenFile(int number) {
   OpenFile* slot = FileSlot(number);
   return slot && slot->fd >= 0 ? slot : nullptr;
+}
+
+void DropCopy(OpenFile& file) {
+  file.copyOwner = 0;
+  file.copy.reset();
+  file.copySize = 0;
 }
 
 std::vector<ByteRange> UnlockedParts(const OpenFile& file, std::int64_t start, std::int64_t end) {
@@ -61,6 +68,18 @@ int LockParts(const OpenFile& file, const std::vector<ByteRange>& parts, short t
 
 void UnlockParts(const OpenFile& file, const std::vector<ByteRange>& parts) {
   for (const ByteRange& p : parts) Os().SetLock(file.fd, F_UNLCK, p.start, p.end - p.start);
+}
+
+int PReadAll(const OpenFile& file, std::int64_t offset, std::size_t count, char* out) {
+  std::size_t done = 0;
+  while (done < count) {
+    long n = Os().PRead(file.fd, out + done, count - done, offset + static_cast<long>(done));
+    if (n < 0) return FileErrorCode(static_cast<int>(-n), FileOperation::ReadWrite);
+    if (n == 0) break;
+    done += static_cast<std::size_t>(n);
+  }
+  std::memset(out + done, 0, count - done);
+  return 0;
 }
 
 int OpenDescriptor(const std::string& path, bool writable, std::string& refusal) {

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -31,7 +32,15 @@ struct OpenFile {
   bool wholeFileLocked = false;
   std::vector<ByteRange> recordLocks;  // exclusive locks this open holds, disjoint
   FileIdentity identity;
+  // The copy of the whole file that a read snapshot took, and which snapshot took it (0:
+  // none). Reads are served from it until the program writes, locks or reopens the file.
+  std::unique_ptr<char[]> copy;  // not zeroed first: the pread fills it
+  std::int64_t copySize = 0;
+  std::uint64_t copyOwner = 0;
 };
+
+// Forgets the read snapshot's copy of that open (it no longer stands for the file).
+void DropCopy(OpenFile& file);
 
 // The open file of that number, or nullptr when the number is outside 1-99 or not open.
 OpenFile* FindOpenFile(int number);
@@ -45,6 +54,10 @@ std::vector<ByteRange> UnlockedParts(const OpenFile& file, std::int64_t start, s
 // no other user's lock over its range. 0, or the system's error code (70 on a conflict).
 int LockParts(const OpenFile& file, const std::vector<ByteRange>& parts, short type);
 void UnlockParts(const OpenFile& file, const std::vector<ByteRange>& parts);
+
+// count bytes from offset into out, NUL bytes past the end of the file; no lock taken.
+// 0, or the error code.
+int PReadAll(const OpenFile& file, std::int64_t offset, std::size_t count, char* out);
 
 // Opens path read-write (creating it, group-writable, when missing) or read-only, as a
 // regular file only (OpenRegularFile), and takes the shared sentinel lock. The descriptor,

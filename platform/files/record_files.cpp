@@ -1,12 +1,14 @@
 // Opening, closing, reading and writing record files.
 #include "platform/files/record_files.h"
 
+#include <algorithm>
 #include <cstring>
 #include <fcntl.h>
 
 #include "platform/errors/run_time_error.h"
 #include "platform/files/dos_names.h"
 #include "platform/files/file_error_codes.h"
+#include "platform/files/held_writes.h"
 #include "platform/files/open_file_table.h"
 
 namespace platform {
@@ -40,22 +42,19 @@ bool Open(int number, const std::string& dosName, int recordLength, bool writabl
       where);
 }
 
-int PReadAll(const OpenFile& file, std::int64_t offset, std::size_t count, char* out) {
-  std::size_t done = 0;
-  while (done < count) {
-    long n = Os().PRead(file.fd, out + done, count - done, offset + static_cast<long>(done));
-    if (n < 0) return FileErrorCode(static_cast<int>(-n), FileOperation::ReadWrite);
-    if (n == 0) break;
-    done += static_cast<std::size_t>(n);
-  }
-  std::memset(out + done, 0, count - done);
-  return 0;
-}
-
 // Reads [offset, offset + count) into out under a shared lock of the parts this open does
 // not hold itself, so that another user's lock over the range makes the read wait; NUL
 // bytes past the end.
-int ReadRange(OpenFile& file, std::int64_t offset, std::size_t count, char* out) {
+int ReadDisk(OpenFile& file, std::int64_t offset, std::size_t count, char* out) {
+  if (file.copyOwner) {
+    // A read snapshot holds the file: the bytes as they were when it was taken.
+    std::int64_t size = file.copySize;
+    std::size_t inCopy = offset >= size ? 0 : std::min<std::size_t>(count, size - offset);
+    if (inCopy > 0) std::memcpy(out, file.copy.get() + offset, inCopy);
+    std::memset(out + inCopy, 0, count - inCopy);
+    return 0;
+  }
+  using files_internal::PReadAll;
   if (file.wholeFileLocked) return PReadAll(file, offset, count, out);
   auto length = static_cast<std::int64_t>(count);
   if (file.recordLocks.empty()) {
@@ -73,24 +72,27 @@ int ReadRange(OpenFile& file, std::int64_t offset, std::size_t count, char* out)
   return code;
 }
 
+// The same with what a posting under way has written and not yet put on the disk.
+int ReadRange(OpenFile& file, std::int64_t offset, std::size_t count, char* out) {
+  int code = ReadDisk(file, offset, count, out);
+  if (const files_internal::HeldWrites* held = files_internal::ActiveHeldWrites(); held && !code)
+    held->Overlay(file, offset, count, out);
+  return code;
+}
+
 int WriteRange(OpenFile& file, std::int64_t offset, const char* data, std::size_t count) {
   if (!file.writable) return error_code::kBadFileMode;
+  files_internal::HeldWrites* held = files_internal::ActiveHeldWrites();
+  if (!held) return files_internal::WriteThrough(file, offset, data, count);
+  // A posting is under way: the write waits for its intent, but another user's lock over the
+  // range is met here, where the write stands.
+  files_internal::DropCopy(file);
   std::vector<ByteRange> parts =
       files_internal::UnlockedParts(file, offset, offset + static_cast<std::int64_t>(count));
   if (int code = files_internal::LockParts(file, parts, F_WRLCK)) return code;
-  std::size_t done = 0;
-  int code = 0;
-  while (done < count) {
-    long n = Os().PWrite(file.fd, data + done, count - done, offset + static_cast<long>(done));
-    if (n <= 0) {
-      code = n == 0 ? error_code::kDiskFull
-                    : FileErrorCode(static_cast<int>(-n), FileOperation::ReadWrite);
-      break;
-    }
-    done += static_cast<std::size_t>(n);
-  }
   files_internal::UnlockParts(file, parts);
-  return code;
+  held->Write(file, offset, data, count);
+  return 0;
 }
 
 std::int64_t RecordOffset(const OpenFile& file, std::int32_t record) {
@@ -197,9 +199,14 @@ std::int64_t FileLength(int number, std::source_location where) {
       [&]() -> int {
         OpenFile* file = FindOpenFile(number);
         if (!file) return error_code::kBadFileNumber;
+        if (file->copyOwner) {
+          length = file->copySize;  // the length that goes with the records served
+          return 0;
+        }
         std::int64_t size = Os().Size(file->fd);
         if (size < 0) return FileErrorCode(static_cast<int>(-size), FileOperation::ReadWrite);
-        length = size;
+        const files_internal::HeldWrites* held = files_internal::ActiveHeldWrites();
+        length = held ? held->Length(*file, size) : size;
         return 0;
       },
       where);
@@ -220,7 +227,13 @@ bool TruncateFile(int number, std::int32_t records, std::source_location where) 
         if (!file) return error_code::kBadFileNumber;
         if (!file->writable) return error_code::kBadFileMode;
         if (records < 0) return error_code::kBadRecordNumber;
-        int rc = Os().Truncate(file->fd, static_cast<std::int64_t>(records) * file->recordLength);
+        files_internal::DropCopy(*file);
+        auto length = static_cast<std::int64_t>(records) * file->recordLength;
+        if (files_internal::HeldWrites* held = files_internal::ActiveHeldWrites()) {
+          held->Truncate(*file, length);
+          return 0;
+        }
+        int rc = Os().Truncate(file->fd, length);
         return rc < 0 ? FileErrorCode(-rc, FileOperation::ReadWrite) : 0;
       },
       where);
@@ -231,6 +244,8 @@ bool Flush(int number, std::source_location where) {
       [&]() -> int {
         OpenFile* file = FindOpenFile(number);
         if (!file) return error_code::kBadFileNumber;
+        // A posting under way syncs every file it wrote once its writes are made.
+        if (files_internal::ActiveHeldWrites()) return 0;
         int rc = Os().DataSync(file->fd);
         return rc < 0 ? FileErrorCode(-rc, FileOperation::ReadWrite) : 0;
       },

@@ -7,9 +7,10 @@
 
 namespace platform {
 
-// When standard input and output are a terminal that the terminal library knows, installs
-// the terminal display and key source (ncurses starts on the first picture or key) and
-// returns true; otherwise changes nothing and returns false.
+// When standard input and output are a terminal that the terminal library knows and that
+// can place the cursor, installs the terminal display and key source (ncurses starts on the
+// first picture or key) and returns true. Otherwise returns false, and the first wait for a
+// key ends the program with the reason on stderr and exit status 1.
 bool StartTerminal();
 
 // White, bright and reverse only, as on a monochrome adapter.

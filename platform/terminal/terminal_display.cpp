@@ -4,6 +4,7 @@
 #include <curses.h>
 
 #include <algorithm>
+#include <string>
 
 #include "platform/terminal/cp437.h"
 #include "platform/terminal/terminal_session.h"
@@ -38,8 +39,12 @@ void TerminalDisplay::Present(const VideoMemory& video) {
     werase(stdscr);
     clearok(curscr, TRUE);
   }
-  int rows = std::min(kScreenRows, LINES);
-  int cols = std::min(kScreenCols, COLS);
+  if (terminal.TooSmall()) {
+    ShowSizeNeeded();
+    return;
+  }
+  int rows = kScreenRows;
+  int cols = kScreenCols;
   ColourDepth depth = terminal.Depth();
   for (int r = 0; r < rows; ++r) {
     for (int c = 0; c < cols; ++c) {
@@ -53,16 +58,37 @@ void TerminalDisplay::Present(const VideoMemory& video) {
   }
   int cursorRow = video.CursorRow() - 1;
   int cursorCol = video.CursorCol() - 1;
-  bool cursorShown = video.CursorVisible() && cursorRow < LINES && cursorCol < COLS;
+  bool cursorShown = video.CursorVisible();
   if (cursorShown) wmove(stdscr, cursorRow, cursorCol);
   curs_set(cursorShown ? 1 : 0);
   wnoutrefresh(stdscr);
   doupdate();
 }
 
+// A cut picture would hide the questions of the bottom rows: one line says what is needed
+// until the terminal grows (the resize redraws the whole picture).
+void TerminalDisplay::ShowSizeNeeded() {
+  // The sizes first, so that a narrow terminal still shows them.
+  std::string text = std::to_string(kScreenCols) + "x" + std::to_string(kScreenRows) +
+                     " needed, " + std::to_string(COLS) + "x" + std::to_string(LINES) +
+                     " here: please enlarge the terminal.";
+  werase(stdscr);
+  mvwaddnstr(stdscr, 0, 0, text.c_str(), COLS);
+  curs_set(0);
+  wnoutrefresh(stdscr);
+  doupdate();
+  // Whatever shows when it grows is drawn afresh.
+  drawnForGeneration_ = -1;
+}
+
 void TerminalDisplay::Suspend() {
   if (!Terminal().Active()) return;
   Present(Video());
+  // The shell starts where the program's cursor stands (home after a cleared screen), even
+  // when the program kept it hidden and the terminal's cursor was left elsewhere.
+  wmove(stdscr, std::min(Video().CursorRow(), LINES) - 1, std::min(Video().CursorCol(), COLS) - 1);
+  wnoutrefresh(stdscr);
+  doupdate();
   curs_set(1);
   Terminal().HandBack();
 }

@@ -16,6 +16,11 @@ std::optional<std::string> TerminalKeys::Read(bool wait) {
   Terminal().EnsureActive();
   if (!wait) ShowProgress();
   while (true) {
+    // Keys typed while the picture cannot be seen wait until the terminal is large enough.
+    if (wait && Terminal().TooSmall()) {
+      WaitForInput(-1);
+      continue;
+    }
     if (auto key = decoder_.Next()) return key;
     int timeoutMs = wait ? -1 : 0;
     if (decoder_.Waiting()) {

@@ -17,6 +17,7 @@
 #include <cstring>
 
 #include "platform/terminal/held_stderr.h"
+#include "platform/video/video_memory.h"
 
 namespace platform {
 namespace {
@@ -182,6 +183,10 @@ void TerminalSession::ApplyPendingResize() {
     resizeterm(size.ws_row, size.ws_col);
   }
   ++generation_;
+}
+
+bool TerminalSession::TooSmall() const {
+  return state_ == State::Active && (LINES < kScreenRows || COLS < kScreenCols);
 }
 
 int TerminalSession::ResizeDescriptor() const { return safe.resizePipe[0]; }

@@ -31,6 +31,9 @@ class TerminalSession {
   int ResizeDescriptor() const;
   void DrainResizeDescriptor();
 
+  // The terminal has fewer than 80 columns or 25 rows (in program mode).
+  bool TooSmall() const;
+
   ColourDepth Depth() const { return monochrome_ ? ColourDepth::Monochrome : depth_; }
   void SetMonochrome(bool monochrome);
 

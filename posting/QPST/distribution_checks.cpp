@@ -24,13 +24,6 @@ namespace {
 constexpr int kApDivisionColumn = 39;
 constexpr int kApProfitCenterColumn = 57;
 
-bool Yes(const std::string& question) {
-  std::int16_t col = 1;
-  std::string answer;
-  SPYESNO(question, 24, col, 1, answer, 0);
-  return answer == "Y";
-}
-
 void ErrorWhenPosting(const std::string& text) {
   platform::Beep();
   SPSPACE(text, 24, 0);
@@ -38,8 +31,18 @@ void ErrorWhenPosting(const std::string& text) {
 
 }  // namespace
 
+bool AnswerYes(const std::string& question) {
+  // The question stands alone on the row: what the vendor prompt left there is cleared.
+  Color(Shared().textColor, Shared().backgroundColor);
+  PrintAt(24, 1, std::string(79, ' '));
+  std::int16_t col = 1;
+  std::string answer;
+  SPYESNO(question, 24, col, 1, answer, 0);
+  return answer == "Y";
+}
+
 InvoicePostingProgram::CheckResult InvoicePostingProgram::AskCorrection(int message) {
-  return Yes(M(message)) ? CheckResult::kCorrect : CheckResult::kAbandon;
+  return AnswerYes(M(message)) ? CheckResult::kCorrect : CheckResult::kAbandon;
 }
 
 InvoicePostingProgram::CheckResult InvoicePostingProgram::CheckDistribution() {
@@ -116,9 +119,9 @@ bool InvoicePostingProgram::ConfirmAndPost() {
   const SharedState& s = Shared();
   postConfirmed_ = false;
   if (t_.kind == 'I') TermsWindow();
-  if (!Yes(M(msg::kPostThisEntry))) return false;
+  if (!AnswerYes(M(msg::kPostThisEntry))) return false;
   postConfirmed_ = true;
-  purchaseHistoryAffected_ = t_.kind == 'I' || Yes(M(msg::kPurchaseHistoryAffected));
+  purchaseHistoryAffected_ = t_.kind == 'I' || AnswerYes(M(msg::kPurchaseHistoryAffected));
 
   handover_ = JobDistributionHandover{};
   handover_.vendorCode = vendorCode_;
@@ -152,7 +155,7 @@ void InvoicePostingProgram::DecideJobs() {
     }
     return;
   }
-  if (Yes(M(msg::kAssignToJobs))) {
+  if (AnswerYes(M(msg::kAssignToJobs))) {
     assignToJobs_ = true;
     handover_.jobAmount = 0;
   }
@@ -227,13 +230,13 @@ bool InvoicePostingProgram::Post(PostingRequest& request) {
       Color(s.textColor, s.backgroundColor);
     };
   }
+  request.chain = &chain_;
   PostingResult result = PostTransaction(request);
   if (result.outcome != PostingOutcome::kPosted) {
     ShowPostingRefusal(result.outcome);
     ShowMessageLine(23, 1, "");
     return false;
   }
-  ledgerHead_ = records::ReadVendorRecord(vendorRecord_).ledgerHead;
   ShowVendorBalance();
   promptVendorCode_.clear();
   ClearInvoiceBalance();

@@ -44,10 +44,7 @@ bool InvoicePostingProgram::AcceptDate(const std::string& date) {
   }
   int period = s.enteredPeriod;
   if (period != s.currentPeriod) {
-    std::int16_t col = 1;
-    std::string answer;
-    SPYESNO(M(msg::kNotInCurrentPeriod), 24, col, 1, answer, 0);
-    if (answer != "Y") return false;
+    if (!AnswerYes(M(msg::kNotInCurrentPeriod))) return false;
   }
   t_.date = date;
   SetPeriod(period);

@@ -22,8 +22,8 @@ void Refuse(const std::string& message) {
 }
 
 // Whether the vendor's chain holds a live debit-note entry with this reference number.
-bool DebitNoteExists(std::int16_t head, const std::string& reference) {
-  for (const records::ChainedEntry& c : records::ChainEntries(head))
+bool DebitNoteExists(const records::VendorChain& chain, const std::string& reference) {
+  for (const records::ChainedEntry& c : records::ChainEntries(chain))
     if (c.entry.invoiceNumber == kDebit && c.entry.referenceNumber == reference) return true;
   return false;
 }
@@ -43,7 +43,9 @@ FieldEnd InvoicePostingProgram::EnterInvoiceNumber() {
       platform::Beep();
       continue;
     }
-    records::InvoiceLookup found = records::FindInvoice(ledgerHead_, number);
+    // What other users posted to the vendor since the chain was read.
+    records::RefreshVendorChain(chain_);
+    records::InvoiceLookup found = records::FindInvoice(chain_, number, records::InvoiceMatch::kFirst);
     t_.postToDebit = false;
     if (t_.kind == 'I') {
       if (number == kDebit) {
@@ -61,11 +63,8 @@ FieldEnd InvoicePostingProgram::EnterInvoiceNumber() {
       }
     } else if (!found.found) {
       if (number != kDebit) {
-        std::int16_t col = 1;
-        std::string answer;
-        SPYESNO(M(msg::kInvoiceDoesNotExist) + vendorCode_ + M(msg::kPostToDebit), 24, col, 1,
-                answer, 0);
-        if (answer != "Y") continue;
+        if (!AnswerYes(M(msg::kInvoiceDoesNotExist) + vendorCode_ + M(msg::kPostToDebit)))
+          continue;
         number = kDebit;
         Color(s.textColor, s.backgroundColor);
         PrintAt(5, EntryColumn(2), "DEBIT ");
@@ -76,7 +75,7 @@ FieldEnd InvoicePostingProgram::EnterInvoiceNumber() {
     if (found.found) {
       t_.invoiceDivision = found.division;
       t_.invoiceProfitCenter = found.profitCenter;
-      t_.invoiceBalance = records::InvoiceBalance(ledgerHead_, number);
+      t_.invoiceBalance = records::InvoiceBalance(chain_, number);
       ShowInvoiceBalance();
     }
     return FieldEnd::kAccepted;
@@ -94,7 +93,7 @@ FieldEnd InvoicePostingProgram::EnterDebitNoteNumber() {
       platform::Beep();
       continue;
     }
-    if (t_.kind == 'C' && !DebitNoteExists(ledgerHead_, number)) {
+    if (t_.kind == 'C' && !DebitNoteExists(chain_, number)) {
       Refuse(M(msg::kCannotCreditDebitNote));
       continue;
     }

@@ -8,6 +8,7 @@
 #include "lib/frame/damaged_file.h"
 #include "lib/frame/data_files.h"
 #include "platform/files/file_locks.h"
+#include "platform/files/posting_intent.h"
 #include "platform/files/record_files.h"
 #include "records/account_lookup.h"
 #include "records/batch_posting.h"
@@ -183,16 +184,21 @@ double NetPurchaseAmount(const PostingRequest& r) {
 
 PostingResult PostTransaction(const PostingRequest& r) {
   PostingResult result;
+  platform::PostingIntent intent(PostingIntentName());
   HeldFiles held = TakeLocks(r);
 
-  records::VendorRecord vendor = records::ReadVendorRecord(r.vendorRecord);
+  records::VendorChain ownChain;
+  records::VendorChain& chain = r.chain ? *r.chain : ownChain;
+  if (r.chain && chain.vendorRecord == r.vendorRecord) records::RefreshVendorChain(chain);
+  else chain = records::ReadVendorChain(r.vendorRecord);
+  records::VendorRecord& vendor = chain.vendor;
   records::ChainQuery query;
   query.order = records::ChainOrder::kInvoiceThenReference;
   query.invoiceNumber = r.invoiceNumber;
   query.referenceNumber = r.debitNoteNumber.empty() ? std::string(6, ' ') : r.debitNoteNumber;
   query.existence =
       r.ledgerOnly ? records::InvoiceExistence::kLedgerOnly : records::InvoiceExistence::kPosting;
-  records::ChainPosition at = records::WalkLedgerChain(vendor.ledgerHead, query);
+  records::ChainPosition at = records::WalkLedgerChain(chain, query);
 
   result.outcome = Recheck(r, at);
   // Another user may have deleted the vendor meanwhile, and a new vendor may hold its record;
@@ -233,7 +239,7 @@ PostingResult PostTransaction(const PostingRequest& r) {
                            LeftJustify(r.comment, 30));
   }
   vendor.vendorBalance = RoundAmount(vendor.vendorBalance, 2) + amount;
-  result.ledgerRecord = records::InsertLedgerEntry(r.vendorRecord, vendor, entry, at.insertAfter);
+  result.ledgerRecord = records::InsertLedgerEntry(chain, entry, at.insertAfter);
   result.vendorBalance = vendor.vendorBalance;
 
   if (!r.ledgerOnly) {
@@ -253,6 +259,7 @@ PostingResult PostTransaction(const PostingRequest& r) {
     for (const auto& l : lines) batch.push_back({.line = l});
     records::PostBatch(records::PurchaseJournalPolicy(), p, batch);
   }
+  intent.Commit();
   held.Release();
   return result;
 }

@@ -4,8 +4,10 @@
 // in GLBUDGET (journal "PJ"). Also the ledger-only posting, which writes the ledger entry and
 // the vendor alone. No screen: the program shows the outcome and the progress.
 //
+// The posting runs under a posting intent (platform/files/posting_intent.h): it reaches the
+// disk whole or not at all, and a posting another program left pending is completed first.
 // Locks, each of the whole file, all taken before the first write and none released before
-// the last, in the order GLINDEX, GLACCTS (read while the lines are written; the job
+// the last, in the order the company's posting lock (APINTENT), GLINDEX, GLACCTS (read while the lines are written; the job
 // distribution locks them first too), GLBUDGET, the batch file, APVEND, APBKET, then the
 // purchase-history files of the period's year and the following year. A lock another user
 // holds raises the file-in-use error, which the program's handler retries and then offers;
@@ -22,6 +24,7 @@
 #include <vector>
 
 #include "records/gl_records.h"
+#include "records/ledger_chain.h"
 
 namespace qpst {
 
@@ -60,6 +63,9 @@ struct PostingRequest {
   std::string division, profitCenter;  // of the ledger-only entry
   // Shown before each batch line is written.
   std::function<void(const records::GlDistributionLine&)> onLine;
+  // The vendor's chain as the screens read it: brought up to date under the locks (only what
+  // can have changed is read) and kept as the posting leaves it. None: read under the locks.
+  records::VendorChain* chain = nullptr;
 };
 
 enum class PostingOutcome {

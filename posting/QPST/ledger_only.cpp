@@ -28,7 +28,7 @@ void InvoicePostingProgram::PostLedgerOnly() {
     if (key == s.keyF10) return;
     if (!key.empty()) continue;
     amount = Val(value);
-    t_.invoiceBalance = records::InvoiceBalance(ledgerHead_, t_.invoiceNumber);
+    t_.invoiceBalance = records::InvoiceBalance(chain_, t_.invoiceNumber);
     bool allowed = amount > 0 && amount < 9999999;
     if (t_.kind == 'D' && !t_.AgainstDebitNote())
       allowed &= amount <= RoundAmount(-t_.invoiceBalance, 2);
@@ -39,10 +39,7 @@ void InvoicePostingProgram::PostLedgerOnly() {
   }
   amount = RoundAmount(amount, 2);
   if (t_.kind == 'I') TermsWindow();
-  std::int16_t col = 1;
-  std::string answer;
-  SPYESNO(M(msg::kPostThisEntry), 24, col, 1, answer, 0);
-  if (answer != "Y") return;
+  if (!AnswerYes(M(msg::kPostThisEntry))) return;
 
   PostingRequest r = BuildRequest();
   r.ledgerOnly = true;

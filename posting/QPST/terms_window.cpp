@@ -56,10 +56,7 @@ void InvoicePostingProgram::TermsWindow() {
       }
     }
     if (Val(values[2]) > 0) values[3] = "0";
-    std::int16_t col = 1;
-    std::string answer;
-    SPYESNO(M(msg::kEntriesCorrect), 24, col, 1, answer, 0);
-    if (answer == "Y") break;
+    if (AnswerYes(M(msg::kEntriesCorrect))) break;
   }
   discountPercent_ = static_cast<float>(Val(values[0]));
   discountDays_ = static_cast<std::int16_t>(Val(values[1]));

@@ -110,7 +110,12 @@ FieldEnd InvoicePostingProgram::ChooseType() {
     std::string style;
     std::vector<std::string> shown = options;
     SPOPTWIN(row, col, M(msg::kTransactionType), count, shown, style, choice);
-    if (choice < 1) return FieldEnd::kAbandoned;
+    if (choice < 1) {
+      // Only the leave key abandons; Page Down shows the ledger, as in every field.
+      if (style == s.keyF10) return FieldEnd::kAbandoned;
+      if (style == s.keyPageDown) ShowLedgerDisplay();
+      continue;
+    }
     if (choice == 4) {
       t_.ledgerOnly = true;
       Color(s.highlightColor, s.highlightBackColor);

@@ -16,6 +16,7 @@
 #include "lib/screen/screen.h"
 #include "platform/speaker/speaker.h"
 #include "records/record_bytes.h"
+#include "reports/frame/message_tables.h"
 #include "reports/frame/options_screen.h"
 #include "reports/frame/question_loop.h"
 #include "reports/frame/report_exit.h"
@@ -34,40 +35,20 @@ std::int16_t WholeDays(const std::string& text) {
 }  // namespace
 
 AgedPayables::AgedPayables() : frame_("QAGE", {"MESS", "HEAD", "DSPC", "DTAB", "DLOC", "DMTH"}) {
-  texts_.title = Mess(1);
-  texts_.progress = Mess(34);
-  texts_.escHint = Mess(35);
-  texts_.cancel = Mess(38);
-  texts_.pagePicture = Mess(41);
-  texts_.toScreen = Mess(49);
-  texts_.toMenu = Mess(50);
+  texts_ = ReadReportTexts(frame_, {1, 34, 35, 38, 41, 49, 50});
   head_ = frame_.Block().Texts("HEAD");
-  std::string dloc = frame_.Block().Lines("DLOC", 1)[1];
-  promptIndex_.assign(1, 0);
-  for (int q = 1; q <= 13; ++q) promptIndex_.push_back(static_cast<int>(Val(GetListField(dloc, q))));
-  std::vector<std::string> months = frame_.Block().Lines("DMTH", 2);
-  monthNames_.assign(1, "");
-  for (int line = 1; line <= 2; ++line)
-    for (int k = 1; k <= 6; ++k) monthNames_.push_back(GetListField(months[line], k));
+  promptIndex_ = ListNumbers(frame_.Block(), "DLOC", 13);
+  monthNames_ = ListFields(frame_.Block(), "DMTH", 2, 6);
 }
 
 void AgedPayables::RunAgedPayables() {
-  const SharedState& s = Shared();
   options_ = AgingOptions{};
-  Cls();
-  ShowCursor(false);
   BuildDivisionList();
   options_.closingRate = ReadClosingRate();
   OpenVendorIndex();
   OpenVendorFile();
   OpenVendorLedger();
-  ReadVendorCounts(state_);
-  DrawReportOptions(state_, frame_.Block(), Mess(1));
-  if (state_.activeVendors == 0) {
-    SPSPACE(Mess(2), 24, s.promptColor);
-    state_.reportCancelled = true;
-    ReportExit(frame_, state_, texts_);
-  }
+  StartReportOptions(frame_, state_, texts_, Mess(2));
   state_.lastQuestion = 11;
   state_.startQuestion = 5;
   ReportQuestionLoop(
@@ -203,20 +184,8 @@ void AgedPayables::AskReportDate() {
 void AgedPayables::AskVendor(bool start) {
   int q = start ? 5 : 6;
   ShowQuestionPrompt(Row(q), Prompt(q), true);
-  VendorQuestion question;
-  question.row = Row(q);
-  question.answerColumn = AnswerColumn(q);
-  question.boxRow = 20;
-  question.hint = Mess(start ? 12 : 17);
-  question.answer = Mess(start ? 16 : 18);
-  question.codeHeading = Mess(13);
-  question.descHeading = Mess(14);
-  question.searchPrompt = Mess(15);
-  question.codeMustMatchKey = start;
-  if (start)
-    StartVendorField(state_, question);
-  else
-    StopVendorField(state_, question);
+  AskRangeVendor(state_, frame_, {12, 17, 16, 18, 13, 14, 15}, start,
+                 {Row(q), AnswerColumn(q), 20, start});
 }
 
 void AgedPayables::AskCurrency() {

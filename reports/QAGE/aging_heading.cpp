@@ -3,11 +3,13 @@
 #include <cmath>
 
 #include "lib/date/date_arithmetic.h"
+#include "lib/frame/data_files.h"
 #include "lib/frame/common_functions.h"
 #include "lib/frame/shared_state.h"
 #include "lib/print/page_helpers.h"
 #include "lib/print/report_channel.h"
 #include "lib/screen/drawing.h"
+#include "platform/files/read_snapshot.h"
 #include "reports/QAGE/aged_payables.h"
 #include "records/record_bytes.h"
 #include "reports/aging/item_aging.h"
@@ -45,6 +47,8 @@ void AgedPayables::PrintAgedReport() {
   SPREPDAT(options_.reportDate, state_.reportDateText);
   suffix_ = options_.itemKinds == "D" ? Mess(36) : options_.itemKinds == "P" ? Mess(37) : "";
 
+  // The ledger read along the walk, from the same moment as the vendors.
+  platform::ReadSnapshot files({kVendorIndexFile, kVendorFile, kVendorLedgerFile});
   VendorWalk walk(state_);
   walk.filter = [this](records::VendorRecord& vendor) {
     return SelectVendorByCurrency(options_, vendor);

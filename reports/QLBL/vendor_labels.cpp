@@ -30,26 +30,13 @@ constexpr int kPromptElement[] = {0, 1, 2, 3, 5, 6, 8};
 }  // namespace
 
 VendorLabels::VendorLabels() : frame_("QLBL", {"MESS", "DSPC"}) {
-  texts_.title = Mess(1);
-  texts_.progress = Mess(24);
-  texts_.escHint = Mess(25);
-  texts_.cancel = Mess(26);
-  texts_.toScreen = Mess(4);
-  texts_.toMenu = Mess(5);
+  texts_ = ReadReportTexts(frame_, {1, 24, 25, 26, 0, 4, 5});
 }
 
 void VendorLabels::Run() {
-  Cls();
-  ShowCursor(false);
   OpenVendorIndex();
   OpenVendorFile();
-  ReadVendorCounts(state_);
-  DrawReportOptions(state_, frame_.Block(), Mess(1));
-  if (state_.activeVendors == 0) {
-    SPSPACE(Mess(2), 24, Shared().promptColor);
-    state_.reportCancelled = true;
-    ReportExit(frame_, state_, texts_);
-  }
+  StartReportOptions(frame_, state_, texts_, Mess(2));
   state_.lastQuestion = 6;
   state_.startQuestion = 4;
   ReportQuestionLoop(state_, [this](int q) { AskQuestion(q); }, Mess(3), [this] {
@@ -109,20 +96,8 @@ void VendorLabels::AskAcross() {
 
 void VendorLabels::AskVendor(bool start) {
   int q = start ? 4 : 5;
-  VendorQuestion question;
-  question.row = Row(q);
-  question.answerColumn = AnswerColumn(q);
-  question.boxRow = 20;
-  question.hint = Mess(start ? 15 : 16);
-  question.answer = Mess(start ? 17 : 18);
-  question.codeHeading = Mess(19);
-  question.descHeading = Mess(20);
-  question.searchPrompt = Mess(21);
-  question.codeMustMatchKey = true;
-  if (start)
-    StartVendorField(state_, question);
-  else
-    StopVendorField(state_, question);
+  AskRangeVendor(state_, frame_, {15, 16, 17, 18, 19, 20, 21}, start,
+                 {Row(q), AnswerColumn(q), 20, true});
 }
 
 void VendorLabels::AskAttention() {

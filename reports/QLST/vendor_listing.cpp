@@ -10,6 +10,7 @@
 #include "lib/screen/screen.h"
 #include "records/record_bytes.h"
 #include "reports/frame/options_screen.h"
+#include "reports/frame/message_tables.h"
 #include "reports/frame/page_head.h"
 #include "reports/frame/print_run.h"
 #include "reports/frame/question_loop.h"
@@ -39,19 +40,9 @@ std::vector<std::string> ListingLines(const records::VendorRecord& v, const std:
 }
 
 VendorListing::VendorListing() : frame_("QLST", {"MESS", "HEAD", "DSPC", "DTAB"}) {
-  texts_.title = Mess(1);
-  texts_.progress = Mess(12);
-  texts_.escHint = Mess(13);
-  texts_.cancel = Mess(14);
-  texts_.pagePicture = Mess(15);
-  texts_.toScreen = Mess(3);
-  texts_.toMenu = Mess(4);
-  std::vector<std::string> head = frame_.Block().Lines("HEAD", 4);
-  for (int k = 1; k <= 2; ++k)
-    headings_.push_back(GetListField(head[2 * k - 1], 1) + GetListField(head[2 * k], 1));
-  std::string dtab = frame_.Block().Lines("DTAB", 1)[1];
-  columns_.assign(1, 0);
-  for (int k = 1; k <= 7; ++k) columns_.push_back(static_cast<int>(Val(GetListField(dtab, k))));
+  texts_ = ReadReportTexts(frame_, {1, 12, 13, 14, 15, 3, 4});
+  headings_ = PairedHeadings(frame_.Block(), 2);
+  columns_ = ListNumbers(frame_.Block(), "DTAB", 7);
 }
 
 void VendorListing::Run() {
@@ -77,20 +68,10 @@ void VendorListing::Run() {
 void VendorListing::AskQuestion(int question) {
   bool start = question == 1;
   int element = start ? 1 : 3;
-  VendorQuestion q;
-  q.row = 2 + element;
-  q.answerColumn = state_.answerColumns[static_cast<std::size_t>(element)];
-  q.boxRow = 20;
-  q.hint = Mess(start ? 5 : 6);
-  q.answer = Mess(start ? 7 : 8);
-  q.codeHeading = Mess(9);
-  q.descHeading = Mess(10);
-  q.searchPrompt = Mess(11);
-  ShowQuestionPrompt(q.row, state_.prompts[static_cast<std::size_t>(element)], false);
-  if (start)
-    StartVendorField(state_, q);
-  else
-    StopVendorField(state_, q);
+  const int row = 2 + element;
+  ShowQuestionPrompt(row, state_.prompts[static_cast<std::size_t>(element)], false);
+  AskRangeVendor(state_, frame_, {5, 6, 7, 8, 9, 10, 11}, start,
+                 {row, state_.answerColumns[static_cast<std::size_t>(element)], 20, false});
 }
 
 void VendorListing::PrintListing() {

@@ -11,14 +11,6 @@ namespace {
 
 namespace type = records::entry_type;
 
-// Items that have a date to age from; every other item is current.
-bool HasAge(const records::LedgerEntry& lead) {
-  if (lead.entryType == type::kInvoice) return true;
-  return lead.invoiceNumber == records::kDebitNoteInvoice &&
-         (lead.entryType == type::kDebitAdjustment || lead.entryType == type::kOverPayment ||
-          lead.entryType == type::kDeposit);
-}
-
 int Part(const std::string& yymmdd, int at) {
   return static_cast<int>(Val(yymmdd.substr(at, 2)));
 }
@@ -36,22 +28,44 @@ int DaysBetween(const std::string& from, const std::string& to) {
 }
 
 int AgeInDays(const AgingOptions& o, const records::LedgerEntry& lead) {
-  if (!HasAge(lead)) return 0;
+  if (!ItemHasTerms(lead)) return 0;
   int days = DaysBetween(lead.entryDate, o.reportDate);
   if (o.agingBasis != "D") return days;
   if (lead.netDays > 0) return days - lead.netDays;
   if (lead.dueDayOfMonth != 0) {
-    int year = Part(lead.entryDate, 0), month = Part(lead.entryDate, 2) + 1;
-    if (month > 12) {
-      month = 1;
-      ++year;
-    }
-    return DaysBetween(Yymmdd(year, month, lead.dueDayOfMonth), o.reportDate);
+    CalendarDay due = CalendarDay::Of(lead.entryDate);
+    due.NextMonth();
+    return DaysBetween(Yymmdd(due.year, due.month, lead.dueDayOfMonth), o.reportDate);
   }
   return days;
 }
 
 }  // namespace
+
+bool ItemHasTerms(const records::LedgerEntry& lead) {
+  if (lead.entryType == type::kInvoice) return true;
+  return lead.invoiceNumber == records::kDebitNoteInvoice &&
+         (lead.entryType == type::kDebitAdjustment || lead.entryType == type::kOverPayment ||
+          lead.entryType == type::kDeposit);
+}
+
+CalendarDay CalendarDay::Of(const std::string& yymmdd) {
+  return {Part(yymmdd, 0), Part(yymmdd, 2), Part(yymmdd, 4)};
+}
+
+void CalendarDay::NextMonth() {
+  day = 1;
+  if (++month > 12) {
+    month = 1;
+    ++year;
+  }
+}
+
+void CalendarDay::AdvanceDays(int n) {
+  for (int i = 0; i < n; ++i)
+    if (++day > GetDaysInMonth(static_cast<std::int16_t>(year), static_cast<std::int16_t>(month)))
+      NextMonth();
+}
 
 AgingColumn AgeItemByDays(const AgingOptions& o, const records::LedgerEntry& lead) {
   int age = AgeInDays(o, lead);
@@ -79,25 +93,13 @@ AgingMonths MonthsBack(const std::string& reportDate) {
 }
 
 AgingColumn AgeItemByMonth(const AgingOptions& o, const records::LedgerEntry& lead) {
-  if (!HasAge(lead)) return AgingColumn::kCurrent;
-  int year = Part(lead.entryDate, 0), month = Part(lead.entryDate, 2);
-  int day = Part(lead.entryDate, 4);
-  if (o.agingBasis == "D" && lead.netDays > 0) {
-    for (int i = 0; i < lead.netDays; ++i) {
-      if (++day > GetDaysInMonth(static_cast<std::int16_t>(year), static_cast<std::int16_t>(month))) {
-        day = 1;
-        if (++month > 12) {
-          month = 1;
-          ++year;
-        }
-      }
-    }
-  } else if (o.agingBasis == "D" && lead.dueDayOfMonth != 0) {
-    if (++month > 12) {
-      month = 1;
-      ++year;
-    }
-  }
+  if (!ItemHasTerms(lead)) return AgingColumn::kCurrent;
+  CalendarDay item = CalendarDay::Of(lead.entryDate);
+  if (o.agingBasis == "D" && lead.netDays > 0)
+    item.AdvanceDays(lead.netDays);
+  else if (o.agingBasis == "D" && lead.dueDayOfMonth != 0)
+    item.NextMonth();
+  const int year = item.year, month = item.month;
   AgingMonths m = MonthsBack(o.reportDate);
   if (year > m.reportYear || (year == m.reportYear && month >= m.reportMonth))
     return AgingColumn::kCurrent;

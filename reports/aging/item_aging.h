@@ -23,6 +23,21 @@
 AgingColumn AgeItemByDays(const AgingOptions& options, const records::LedgerEntry& lead);
 AgingColumn AgeItemByMonth(const AgingOptions& options, const records::LedgerEntry& lead);
 
+// An item that has a date and terms to age by: an invoice, or a " DEBIT" entry of type 3
+// (debit adjustment), 6 (overpayment) or 7 (deposit). Every other item is current.
+bool ItemHasTerms(const records::LedgerEntry& lead);
+
+// A date as two-digit year (counted on past 99), month and day, stepped a day at a time.
+struct CalendarDay {
+  int year = 0, month = 0, day = 0;
+  static CalendarDay Of(const std::string& yymmdd);
+  // n days later: past the month's length the day becomes 1 and the month advances, past
+  // December to January of the next year.
+  void AdvanceDays(int n);
+  // The first of the next month (December rolls over to January of the next year).
+  void NextMonth();
+};
+
 // The report month and the months 1 to 3 back (month 1-12, two-digit year), for the
 // heading of the month method and for the aging.
 struct AgingMonths {

@@ -4,10 +4,13 @@
 #include "lib/frame/common_functions.h"
 #include "lib/frame/count_header.h"
 #include "lib/frame/data_files.h"
+#include "lib/frame/shared_state.h"
+#include "lib/input/yes_no_prompt.h"
 #include "lib/screen/frames.h"
 #include "lib/screen/screen.h"
 #include "platform/files/record_files.h"
 #include "records/vendor_records.h"
+#include "reports/frame/report_exit.h"
 
 namespace {
 
@@ -37,4 +40,23 @@ void DrawReportOptions(ReportState& state, const MessageBlock& block, const std:
   ShowCursor(false);
   int count = static_cast<int>(state.prompts.size()) - 1;
   SPSPEC(title, count, state.prompts, state.answerColumns);
+}
+
+ReportTexts ReadReportTexts(const ProgramFrame& frame, const ReportTextMessages& m) {
+  auto text = [&](int i) { return i > 0 ? frame.Message(i) : std::string(); };
+  return {text(m.title),       text(m.progress), text(m.escHint), text(m.cancel),
+          text(m.pagePicture), text(m.toScreen), text(m.toMenu)};
+}
+
+void StartReportOptions(ProgramFrame& frame, ReportState& state, const ReportTexts& texts,
+                        const std::string& emptyMessage) {
+  Cls();
+  ShowCursor(false);
+  ReadVendorCounts(state);
+  DrawReportOptions(state, frame.Block(), texts.title);
+  if (state.activeVendors == 0) {
+    SPSPACE(emptyMessage, 24, Shared().promptColor);
+    state.reportCancelled = true;
+    ReportExit(frame, state, texts);
+  }
 }

@@ -205,3 +205,22 @@ void StopVendorField(ReportState& state, const VendorQuestion& q) {
   }
   ClearHint();
 }
+
+void AskRangeVendor(ReportState& state, const ProgramFrame& frame,
+                    const VendorQuestionMessages& texts, bool start,
+                    const VendorQuestionPlace& place) {
+  VendorQuestion question;
+  question.row = place.row;
+  question.answerColumn = place.answerColumn;
+  question.boxRow = place.boxRow;
+  question.hint = frame.Message(start ? texts.startHint : texts.stopHint);
+  question.answer = frame.Message(start ? texts.startAnswer : texts.stopAnswer);
+  question.codeHeading = frame.Message(texts.codeHeading);
+  question.descHeading = frame.Message(texts.descHeading);
+  question.searchPrompt = frame.Message(texts.searchPrompt);
+  question.codeMustMatchKey = place.codeMustMatchKey;
+  if (start)
+    StartVendorField(state, question);
+  else
+    StopVendorField(state, question);
+}

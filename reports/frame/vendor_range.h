@@ -12,6 +12,7 @@
 
 #include <string>
 
+#include "lib/frame/program_frame.h"
 #include "reports/frame/report_state.h"
 
 struct VendorQuestion {
@@ -27,3 +28,17 @@ struct VendorQuestion {
 
 void StartVendorField(ReportState& state, const VendorQuestion& question);
 void StopVendorField(ReportState& state, const VendorQuestion& question);
+
+// The MESS numbers of a program's texts for its two vendor questions.
+struct VendorQuestionMessages {
+  int startHint, stopHint, startAnswer, stopAnswer, codeHeading, descHeading, searchPrompt;
+};
+struct VendorQuestionPlace {
+  int row, answerColumn, boxRow;
+  bool codeMustMatchKey;
+};
+
+// The start (start true) or the stop vendor question with the program's texts.
+void AskRangeVendor(ReportState& state, const ProgramFrame& frame,
+                    const VendorQuestionMessages& texts, bool start,
+                    const VendorQuestionPlace& place);

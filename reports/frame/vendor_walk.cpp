@@ -9,7 +9,7 @@
 #include "records/record_reads.h"
 
 VendorWalk::VendorWalk(const ReportState& state, bool stopTest)
-    : state_(state), stopTest_(stopTest) {
+    : files_({kVendorIndexFile, kVendorFile}), state_(state), stopTest_(stopTest) {
   // Just before the start vendor, so that the first steps reach it.
   firstEntry1_ = static_cast<std::int16_t>(std::max(0.0f, state.range.startPositions[0] - 1));
   firstEntry2_ = static_cast<std::int16_t>(std::max(0.0f, state.range.startPositions[1] - 1));

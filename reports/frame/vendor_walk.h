@@ -3,7 +3,10 @@
 // ("*@*@*@"), codes outside the range and the cash vendor "CASH  " are skipped, and so is a
 // vendor that the program's filter refuses (its currency). The walk ends at the end of the
 // index, behind the stop vendor (unless the program walks without the stop test), or when
-// the program halts it (Esc).
+// the program halts it (Esc). For its lifetime the walk reads the index and the vendors
+// from one snapshot of the two (platform/files/read_snapshot.h); a program that reads
+// other files along the walk takes its own snapshot of all of them first, which the
+// walk's then shares.
 //
 //   VendorWalk walk(state);
 //   while (walk.Going()) {
@@ -16,6 +19,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "platform/files/read_snapshot.h"
 #include "records/vendor_records.h"
 #include "reports/frame/report_state.h"
 
@@ -36,6 +40,7 @@ class VendorWalk {
   std::function<bool(records::VendorRecord&)> filter;
 
  private:
+  platform::ReadSnapshot files_;
   const ReportState& state_;
   bool stopTest_;
   std::int16_t found1_ = -1, found2_ = -1;

@@ -3,6 +3,7 @@
 // fills the shared state for it and transfers to the payables menu.
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <string>
 
 #include "lib/frame/program_transfer.h"
@@ -12,7 +13,7 @@
 #include "platform/config/user_identity.h"
 #include "platform/keyboard/key_codes.h"
 #include "platform/keyboard/keyboard.h"
-#include "tools/company/demo_company.h"
+#include "records/company/demo_company.h"
 #include "suite/common/start_up_state.h"
 #include "suite/common/suite_screen.h"
 
@@ -123,13 +124,17 @@ class StartUp {
     return static_cast<char>(index < 9 ? '1' + index : 'A' + index - 9);
   }
 
-  // The start-up cannot go on: the reason on the screen until a key, then the suite ends
-  // (an orderly end, not a failure of the program).
+  // The start-up cannot go on: the reason, whole, on the screen until a key and on stderr
+  // (shown when the terminal is given back), then the suite ends (an orderly end, not a
+  // failure of the program).
   [[noreturn]] void Refuse(const std::string& reason, const std::string& detail) {
     const SharedState& s = Shared();
+    std::cerr << "QUORVANE: " << reason << " " << detail << "\n";
     DrawSuiteScreen("Quorvane accounting");
-    ShowAt(10, 4, reason.substr(0, 76), s.promptColor);
-    ShowAt(11, 4, detail.substr(0, 76), s.textColor);
+    int row = 6;
+    for (const auto& [text, colour] : {std::pair{reason, s.promptColor}, {detail, s.textColor}})
+      for (const std::string& line : WrapLines(text, kFrameInner - 4))
+        if (row <= 22) ShowAt(row++, 4, line, colour);
     ShowHelp("Press any key to end.");
     platform::WaitKey();
     std::exit(0);

@@ -62,3 +62,20 @@ void ShowHelp(const std::string& text) {
   line.resize(78, ' ');
   ShowAt(25, 2, line, Shared().promptColor);
 }
+
+std::vector<std::string> WrapLines(const std::string& text, int width) {
+  std::vector<std::string> lines;
+  std::size_t at = 0;
+  const std::size_t w = static_cast<std::size_t>(width);
+  while (at < text.size()) {
+    if (text.size() - at <= w) {
+      lines.push_back(text.substr(at));
+      break;
+    }
+    std::size_t blank = text.rfind(' ', at + w);
+    std::size_t end = blank != std::string::npos && blank > at ? blank : at + w;
+    lines.push_back(text.substr(at, end - at));
+    at = end < text.size() && text[end] == ' ' ? end + 1 : end;
+  }
+  return lines;
+}

@@ -8,6 +8,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 void DrawSuiteScreen(const std::string& title);
 // Writes text at (row, col) in the colours given (background: the shared background).
@@ -17,5 +18,8 @@ void ShowAt(int row, int col, std::string_view text, int foreground, int backgro
 void ShowStatus(const std::string& text);
 // Row 25 from column 2 in promptColor.
 void ShowHelp(const std::string& text);
+// text in lines of at most width characters, broken after a blank where there is one and
+// within a word (a long path) where there is none.
+std::vector<std::string> WrapLines(const std::string& text, int width);
 // The inner width of the frame (columns 2-79).
 inline constexpr int kFrameInner = 78;

@@ -182,6 +182,24 @@ TEST(BrowseWindow, PagesMoveTheMarkerAndTheList) {
   EXPECT_EQ(w.code, "V030  ");
 }
 
+// A page that runs into the end of the list is filled backward so that it ends with the
+// last entry; Page Down still puts the marker on its first line, and Page Up on the last
+// line of a page filled forward from the start.
+TEST(BrowseWindow, PagesThatMeetAnEndOfTheListKeepTheMarkerOnTheirEdgeLine) {
+  testsupport::ResetMachine();
+  LookupFixture fixture(NumberedVendors(30));
+  BrowseWindowArgs w = VendorWindow(fixture, "V001");
+  std::vector<std::string> screen = RunAndSnapshot(w, {keys::PageDown, keys::PageDown, "\r"});
+  EXPECT_EQ(Cols(screen, 6, 33, 43), ListLine("V017", true));
+  EXPECT_EQ(Cols(screen, 19, 33, 43), ListLine("V030", false));
+  EXPECT_EQ(w.code, "V017  ");
+
+  screen = RunAndSnapshot(w, {keys::End, keys::PageUp, keys::PageUp, "\r"});
+  EXPECT_EQ(Cols(screen, 6, 33, 43), ListLine("V001", false));
+  EXPECT_EQ(Cols(screen, 19, 33, 43), ListLine("V014", true));
+  EXPECT_EQ(w.code, "V014  ");
+}
+
 TEST(BrowseWindow, TypedCodeMovesTheMarkerAndASecondEnterReturnsIt) {
   testsupport::ResetMachine();
   std::vector<testsupport::FixtureVendor> vendors = NumberedVendors(10);

@@ -1,4 +1,5 @@
 // Day counts between dates, long date texts and days of a month.
+#include "lib/date/century.h"
 #include "lib/date/date_arithmetic.h"
 
 #include <gtest/gtest.h>
@@ -35,6 +36,19 @@ TEST(SPREPDAT, MonthNameDayAndCentury) {
   EXPECT_EQ(text, "January 5, 1993");
   SPREPDAT("920229", text);
   EXPECT_EQ(text, "February 29, 1992");
+  // The years 11-68 are of this century.
+  SPREPDAT("261227", text);
+  EXPECT_EQ(text, "December 27, 2026");
+  SPREPDAT("680229", text);
+  EXPECT_EQ(text, "February 29, 2068");
+}
+
+TEST(FullYear, SlidingWindowOf69To68) {
+  for (auto [yy, full] : {std::pair{69, 1969}, {99, 1999}, {11, 2011}, {26, 2026}, {68, 2068}})
+    EXPECT_EQ(FullYear(yy), full) << yy;
+  EXPECT_EQ(FullYearText("91"), "1991");
+  EXPECT_EQ(FullYearText("26"), "2026");
+  EXPECT_EQ(FullYearText("  "), "  ");
 }
 
 TEST(GetDaysInMonth, TableAndLeapFebruary) {

@@ -35,16 +35,6 @@ void UseFiscalYears(std::string last, std::string current, std::string next) {
   Shared().nextFiscalYear = std::move(next);
 }
 
-void Play(const std::vector<std::string_view>& script) {
-  for (std::string_view step : script) {
-    if (!step.empty() && step[0] == '\0') {
-      testsupport::AddKey(step);
-    } else {
-      testsupport::TypeKeys(step);
-    }
-  }
-}
-
 std::string FieldText() { return platform::Video().RowText(kRow).substr(kCol - 1, 8); }
 
 struct TypingCase {
@@ -62,7 +52,7 @@ TEST_P(DateTyping, TypesInTheDisplayOrder) {
   const TypingCase& c = GetParam();
   testsupport::ResetMachine();
   Shared().dateOrder = c.dateOrder;
-  Play(c.script);
+  testsupport::PlayKeys(c.script);
   std::string exitKey = "unset", date = c.initial;
   SPDATE(kRow, kCol, 0, 0, exitKey, date);
   EXPECT_EQ(date, c.date);
@@ -273,11 +263,23 @@ TEST(DateEntry, ExitKeysEndOnlyAValidDate) {
 }
 
 TEST(DateCalendar, WeekdaysAreGregorian) {
-  EXPECT_EQ(WeekdayOf(80, 1, 1), 2);   // Tuesday
-  EXPECT_EQ(WeekdayOf(0, 1, 1), 1);    // Monday
-  EXPECT_EQ(WeekdayOf(0, 3, 1), 4);    // 1900 had no 29 February: Thursday
-  EXPECT_EQ(WeekdayOf(99, 12, 31), 5); // Friday
-  EXPECT_EQ(WeekdayOf(92, 2, 29), 6);  // Saturday
+  EXPECT_EQ(WeekdayOf(1980, 1, 1), 2);   // Tuesday
+  EXPECT_EQ(WeekdayOf(1900, 1, 1), 1);   // Monday
+  EXPECT_EQ(WeekdayOf(1900, 3, 1), 4);   // 1900 had no 29 February: Thursday
+  EXPECT_EQ(WeekdayOf(1999, 12, 31), 5); // Friday
+  EXPECT_EQ(WeekdayOf(1992, 2, 29), 6);  // Saturday
+  EXPECT_EQ(WeekdayOf(2000, 3, 1), 3);   // 2000 had its 29 February: Wednesday
+  EXPECT_EQ(WeekdayOf(2026, 12, 27), 0); // Sunday
+}
+
+TEST(DateCalendar, ShowsAMonthOfThisCenturyWithItsOwnWeekdays) {
+  testsupport::ResetMachine();
+  Shared().accountingDate = "261201";
+  std::string exitKey, date;
+  EXPECT_THROW(SPDATE(kRow, kCol, 1, -3, exitKey, date), KeysExhaustedError);
+  EXPECT_EQ(snapshot::Row(2), "                                                ║      December  2026       ║░");
+  // 1 December 2026 is a Tuesday.
+  EXPECT_EQ(snapshot::Row(6), "                                                ║   │   │  1│  2│  3│  4│  5║░");
 }
 
 TEST(DateCalendar, ShowsJanuary1980WithTheFirstUnderTuesday) {
@@ -336,7 +338,7 @@ TEST_P(CalendarKeys, PicksTheDay) {
   }
   const auto before = platform::Video().Cells();
   testsupport::AddKey(keys::F5);
-  Play(c.script);
+  testsupport::PlayKeys(c.script);
   std::string exitKey, date = c.date;
   SPDATE(kRow, kCol, 1, 0, exitKey, date);
   EXPECT_EQ(date, c.picked);
@@ -363,8 +365,13 @@ INSTANTIATE_TEST_SUITE_P(
         CalendarCase{"MovesStopAtTheMonthsEdges", "950528",
                      {keys::Down, keys::Right, keys::Right, keys::Right, keys::Right, "\r"},
                      "950531", ""},
-        CalendarCase{"PageDownStopsAtDecember1999", "991215", {keys::PageDown, "\r"}, "991215",
+        CalendarCase{"PageDownFromDecember1999GoesOnInJanuary2011", "991215",
+                     {keys::PageDown, "\r"}, "110101", ""},
+        CalendarCase{"PageUpFromJanuary2011GoesBackToDecember1999", "110115",
+                     {keys::PageUp, "\r"}, "991231", ""},
+        CalendarCase{"PageDownStopsAtDecember2068", "681215", {keys::PageDown, "\r"}, "681215",
                      ""},
+        CalendarCase{"PageUpStopsAtJanuary1969", "690115", {keys::PageUp, "\r"}, "690115", ""},
         CalendarCase{"EscTakesTheDayAndEndsAsF10", "950510", {keys::Right, keys::Esc}, "950511",
                      keys::F10}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -381,16 +388,15 @@ TEST(DateCalendar, F5OnAnEmptyOptionalDateOpensOnTheAccountingDate) {
 
 TEST(DateCalendar, CalendarOnlyModeOpensAgainUntilTheDateIsValid) {
   testsupport::ResetMachine();
-  Shared().accountingDate = "110115";
-  // January 1911, Page Up to December 1910 (refused: years start at 11), then Page Down.
-  testsupport::AddKey(keys::PageUp);
+  Shared().accountingDate = "000115";
+  // January 2000 (refused: the field takes the years 11 to 99), then Page Up to December 1999.
   testsupport::TypeKeys("\r ");
-  testsupport::AddKey(keys::PageDown);
+  testsupport::AddKey(keys::PageUp);
   testsupport::TypeKeys("\r");
   std::string exitKey, date;
   const int beepsBefore = platform::BeepCount();
   SPDATE(kRow, kCol, 0, -3, exitKey, date);
-  EXPECT_EQ(date, "110101");
+  EXPECT_EQ(date, "991231");
   EXPECT_EQ(platform::BeepCount(), beepsBefore + 1);
   EXPECT_EQ(testsupport::KeysLeft(), 0u);
 }

@@ -36,23 +36,13 @@ struct FieldCase {
   int cursorCol;      // 0: not checked
 };
 
-void Play(const std::vector<std::string_view>& script) {
-  for (std::string_view step : script) {
-    if (!step.empty() && step[0] == '\0') {
-      testsupport::AddKey(step);
-    } else {
-      testsupport::TypeKeys(step);
-    }
-  }
-}
-
 class FieldEditorTable : public ::testing::TestWithParam<FieldCase> {};
 
 TEST_P(FieldEditorTable, EditsTheField) {
   const FieldCase& c = GetParam();
   testsupport::ResetMachine();
   Shared().countryCode = c.country;
-  Play(c.script);
+  testsupport::PlayKeys(c.script);
   std::string exitKey = "unset";
   std::string value = c.initial;
   bool ended = true;
@@ -212,7 +202,7 @@ class SwitchTable : public ::testing::TestWithParam<SwitchCase> {};
 TEST_P(SwitchTable, EditsTheField) {
   const SwitchCase& c = GetParam();
   testsupport::ResetMachine();
-  Play(c.script);
+  testsupport::PlayKeys(c.script);
   std::string exitKey = "unset", value;
   SPSWITCH(kRow, kCol, 8, 1, c.numeric, 0, 0, c.exitKeys, 8, c.extraChars, exitKey, value);
   EXPECT_EQ(value, c.value);

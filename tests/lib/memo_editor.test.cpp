@@ -51,14 +51,21 @@ class MemoEditor : public ::testing::Test {
   testsupport::RecordingHandler handler_;
 };
 
+// The screen comes back whole, the save question's row 25 with its colours, and the field's
+// cursor as it was.
 TEST_F(MemoEditor, MissingMemoBecomesOneBlankLine) {
+  platform::Video().SetColor(14, 1);
+  platform::Video().Locate(25, 1);
+  platform::Video().Print(std::string(80, '-'));
   platform::Video().Locate(10, 12);
-  std::string before = platform::Video().ScreenText();
+  platform::Video().ShowCursor(true);
+  auto before = platform::Video().Cells();
   Edit({keys::Esc, "n"});
   EXPECT_EQ(ReadBytes(Memo("APV001.MEO")), std::string(72, ' '));
-  EXPECT_EQ(platform::Video().ScreenText(), before);
+  EXPECT_TRUE(platform::Video().Cells() == before);
   EXPECT_EQ(platform::Video().CursorRow(), 10);
   EXPECT_EQ(platform::Video().CursorCol(), 12);
+  EXPECT_TRUE(platform::Video().CursorVisible());
 }
 
 TEST_F(MemoEditor, WindowShowsTheMemoUnderItsTitle) {

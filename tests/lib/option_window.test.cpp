@@ -33,16 +33,6 @@ void FillScreen() {
   Print(std::string(79, ' '));
 }
 
-void Play(const std::vector<std::string_view>& script) {
-  for (std::string_view step : script) {
-    if (!step.empty() && step[0] == '\0') {
-      testsupport::AddKey(step);
-    } else {
-      testsupport::TypeKeys(step);
-    }
-  }
-}
-
 std::vector<std::string> Options(std::initializer_list<std::string> texts) {
   std::vector<std::string> options{""};
   options.insert(options.end(), texts);
@@ -75,7 +65,7 @@ TEST_P(OptionWindowTable, ChoosesAndRestoresTheScreen) {
   testsupport::ResetMachine();
   FillScreen();
   const auto before = platform::Video().Cells();
-  Play(c.script);
+  testsupport::PlayKeys(c.script);
   int row = 5, col = 30, count = static_cast<int>(c.options.size()) - 1, choice = c.choice;
   std::vector<std::string> options = c.options;
   std::string style = c.style;

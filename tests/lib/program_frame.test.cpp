@@ -5,11 +5,17 @@
 
 #include <gtest/gtest.h>
 
+#include "lib/frame/common_functions.h"
+#include "lib/frame/data_files.h"
 #include "lib/frame/program_links.h"
 #include "lib/frame/run_time_error_handler.h"
 #include "lib/frame/shared_state.h"
+#include "platform/files/posting_intent.h"
+#include "platform/files/record_files.h"
 #include "platform/program_file/program_file.h"
 #include "platform/video/video_memory.h"
+#include "tests/support/kill_points.h"
+#include "tests/support/test_files.h"
 #include "tests/support/test_keys.h"
 
 using platform::Video;
@@ -175,4 +181,30 @@ TEST_F(ProgramFrameTest, CloseModeNKeepsTheProgramsOwnFileOpen) {
   ProgramFrame frame("QTST", {"MESS"}, Unchecked());
   EXPECT_THROW(frame.Exit("MENU", ""), Transferred);
   EXPECT_TRUE(platform::ProgramFileIsOpen(kOwnProgramFile));
+}
+
+TEST_F(ProgramFrameTest, APostingLeftPendingIsCompletedAtTheStartAndSaidOnRow24) {
+  testsupport::TempDirectory dir;
+  Shared().dataDrive = "";
+  Shared().dataDirectory = dir.path();
+  // A posting stopped right after its intent record was written.
+  testsupport::ChildProcess stopped([&] {
+    platform::OpenRecordFile(5, BuildDataFileName("APBKET"), 4);
+    platform::PostingIntent posting(PostingIntentName());
+    platform::PutRecord(5, 1, "0001");
+    testsupport::FaultyWrites stopAfterTheRecord(1, testsupport::WriteFault::kStop);
+    platform::InstallFileSystem(&stopAfterTheRecord);
+    posting.Commit();
+    return 0;
+  });
+  stopped.Wait();
+  ProgramFrame frame("QAGE", {});
+  std::string notice = CenterText("An interrupted posting has been completed.");
+  notice.resize(80, ' ');
+  EXPECT_EQ(Video().RowText(24), notice);
+  platform::OpenRecordFile(5, BuildDataFileName("APBKET"), 4);
+  std::string bytes;
+  platform::GetRecord(5, 1, bytes);
+  EXPECT_EQ(bytes, "0001");
+  platform::CloseFile(5);
 }

@@ -75,6 +75,20 @@ TEST_F(ErrorHandlerTest, LockReleasedWithinTheWaitIsTakenSilently) {
   }
 }
 
+TEST_F(ErrorHandlerTest, RetryPausesStartAtAMillisecondAndGrowToThirty) {
+  // Released after 10 ms: tried after pauses of 1, 2, 4 and 8 ms, at 15 ms.
+  LockedFile brief{36000.010};
+  EXPECT_TRUE(Run(brief));
+  EXPECT_EQ(brief.attempts, 5);
+  EXPECT_NEAR(platform::SecondsSinceMidnight(), 36000.015, 1e-6);
+  // A later wait starts short again; the pauses stop growing at 30 ms.
+  double start = platform::SecondsSinceMidnight();
+  LockedFile longer{start + 0.5};
+  EXPECT_TRUE(Run(longer));
+  EXPECT_EQ(longer.attempts, 6 + 16);  // 1+2+4+8+16 ms, then 30 ms pauses to 511 ms
+  EXPECT_NEAR(platform::SecondsSinceMidnight() - start, 0.511, 1e-6);
+}
+
 TEST_F(ErrorHandlerTest, LockHeldPastTheWaitAsksOnRow25) {
   Shared().fileWaitSeconds = 2;
   LockedFile file{36010, platform::error_code::kPathFileAccess};

@@ -1,6 +1,7 @@
 #include "lib/index/sorting.h"
 
 #include <algorithm>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <random>
 
@@ -30,6 +31,27 @@ TEST(Sorting, ListSortPutsKeysInUnsignedByteOrder) {
   for (const std::string& s : expected) expectedKeys.push_back(KeyPart(s));
   EXPECT_EQ(keys, expectedKeys);
   EXPECT_TRUE(std::is_permutation(list.begin(), list.end(), expected.begin()));
+}
+
+// The purchase analysis ranks its vendors by an amount: negative amounts, whose bytes would
+// sort above the positive ones, come first.
+TEST(Sorting, NumberSortOrdersTheStoredDoubles) {
+  const double amounts[] = {250.5, -12, 0, 1e7, -0.01, 99.99, 3};
+  std::vector<std::string> list;
+  for (std::size_t i = 0; i < std::size(amounts); ++i) {
+    std::string element(12, static_cast<char>('a' + i));
+    std::memcpy(element.data(), &amounts[i], sizeof(double));
+    list.push_back(element);
+  }
+  SPIHEAPN(1, 8, static_cast<std::int16_t>(list.size()), list);
+  std::vector<double> sorted;
+  for (const std::string& element : list) {
+    double value = 0;
+    std::memcpy(&value, element.data(), sizeof value);
+    sorted.push_back(value);
+    EXPECT_EQ(element[11], element[8]);  // each element moved whole
+  }
+  EXPECT_EQ(sorted, (std::vector<double>{-12, -0.01, 0, 3, 99.99, 250.5, 1e7}));
 }
 
 // The order the heap leaves equal keys in, which the printed lists follow.

@@ -309,7 +309,7 @@ TEST_F(InvoicePosting, LedgerOnlyWritesTheEntryAndTheVendorAlone) {
   EXPECT_EQ(e.entryDescription, std::string(30, ' '));
   EXPECT_EQ(Vendor("V001").vendorBalance, -50.0);
   for (const auto& [name, bytes] : after)
-    if (name != "APBKET.RND" && name != "APVEND.RND") {
+    if (name != "APBKET.RND" && name != "APVEND.RND" && name != "APINTENT.RND") {
       EXPECT_EQ(bytes, before[name]) << name;
     }
   EXPECT_FALSE(after.count("GLBKET18.RND"));

@@ -36,7 +36,8 @@ inline records::GlDistributionLine Line(const std::string& account, double amoun
   return {account, description, "01", "01", amount, letter};
 }
 
-// An invoice of amount in the home currency, dated 910615 (period 18), purchases against A/P.
+// An invoice of amount in the home currency dated 910615 (period 18), on 5000 against the
+// A/P account 2000, net 30 days.
 inline qpst::PostingRequest InvoiceRequest(std::int16_t vendorRecord, const std::string& vendor,
                                            const std::string& number, double amount) {
   qpst::PostingRequest r;

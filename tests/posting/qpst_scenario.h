@@ -16,7 +16,7 @@
 #include "platform/config/suite_config.h"
 #include "suite/common/start_up_state.h"
 #include "tests/support/program_dir.h"
-#include "tools/company/company_builder.h"
+#include "records/company/company_builder.h"
 
 class QpstScenario {
  public:

@@ -38,7 +38,12 @@ TEST(QpstScreens, InvoiceOf100FromTheVendorPromptToTheFilesAndBackToTheMenu) {
   QpstScenario run("qpst-invoice");
   AddPostingCompany(run.company);
   run.Build();
-  ASSERT_EQ(run.Run(InvoiceKeys("V001", "100", "100") + "{snap after}{F10}"), 0);
+  std::string keys = InvoiceKeys("V001", "100", "100");
+  keys.insert(keys.size() - 1, "{snap ask}");
+  ASSERT_EQ(run.Run(keys + "{snap after}{F10}"), 0);
+  // The question stands alone on its row: nothing of the vendor prompt is left behind it.
+  EXPECT_EQ(run.Row("ask", 24).find_last_not_of(' '), run.Row("ask", 24).find("? "))
+      << run.Snap("ask");
 
   std::int16_t v001 = run.company.VendorRecordOf("V001");
   VendorRecord v = VendorOf(run, v001);
@@ -163,8 +168,9 @@ TEST(QpstScreens, ExchangeAccountWithoutSlotRefusesBeforeTheQuestion) {
       .ExchangeRate(1.25f)
       .Vendor({.code = "F001", .name = "Foreign", .currency = "C", .expenseAccount = "5000"});
   run.Build();
-  std::string keys = InvoiceKeys("F001", "7", "80");
-  keys.resize(keys.size() - std::string("{Enter}{Enter}{Enter}YY").size());
+  // The GST line comes first for a vendor in Canadian funds; it is left at 0.
+  std::string keys = "F001{Enter}{Enter}7{Enter}{Enter}{Enter}{Enter}80{Enter}{Down}{Enter}"
+                     "80{Enter}{F10}";
   ASSERT_EQ(run.Run(keys + "{snap refused} {snap back}"), 0);
   EXPECT_TRUE(Shows(run.Row("refused", 24), "Error when posting, aborted.")) << run.Snap("refused");
   EXPECT_TRUE(Shows(run.Row("back", 24), "Enter vendor code")) << run.Snap("back");
@@ -209,7 +215,7 @@ TEST(QpstScreens, LedgerOnlyInvoiceWritesNoBatchAndNoPurchaseHistory) {
   EXPECT_EQ(VendorOf(run, run.company.VendorRecordOf("V001")).vendorBalance, -50.0);
   auto after = DataFiles(run.DataDir().string());
   for (const auto& [name, bytes] : after)
-    if (name != "APBKET.RND" && name != "APVEND.RND") {
+    if (name != "APBKET.RND" && name != "APVEND.RND" && name != "APINTENT.RND") {
       EXPECT_EQ(bytes, before[name]) << name;
     }
   EXPECT_FALSE(after.count("GLBKET18.RND"));
@@ -256,22 +262,27 @@ TEST(QpstScreens, LedgerDisplayPagesTenEntriesAndSubtotalsEachInvoice) {
 
 namespace {
 
+// The GST line goes by the vendor's currency, not by the company's country: a "U" company
+// with the GST account set up gives it too.
 TEST(QpstScreens, CanadianVendorGetsTheGstLineFirstAndAUsVendorDoesNot) {
-  QpstScenario run("qpst-gst");
-  AddPostingCompany(run.company);
-  run.company.Country("C")
-      .Vendor({.code = "C001", .name = "Canadian", .currency = "C", .expenseAccount = "5000",
-               .comment = "Supplies            R123456789"})
-      .Vendor({.code = "U001", .name = "American", .currency = "U", .expenseAccount = "5000"});
-  run.company.ExchangeRate(1.25f);
-  run.Build();
-  ASSERT_EQ(run.Run("C001{Enter}{Enter}100{Enter}{Enter}{Enter}{Enter}107{Enter}{snap c}{F10}N"
-                    "{Tab}U001{Enter}{Enter}101{Enter}{Enter}{Enter}{Enter}100{Enter}{snap u}"),
-            0);
-  EXPECT_TRUE(Shows(run.Row("c", 11), "║ 2200   │GST credit #R123456789")) << run.Snap("c");
-  EXPECT_TRUE(Shows(run.Row("c", 11), "│ 01 │    │")) << run.Snap("c");
-  EXPECT_TRUE(Shows(run.Row("c", 12), "║ 5000   │Purchases")) << run.Snap("c");
-  EXPECT_TRUE(Shows(run.Row("u", 11), "║ 5000   │Purchases")) << run.Snap("u");
+  for (const char* country : {"C", "U"}) {
+    SCOPED_TRACE(country);
+    QpstScenario run(std::string("qpst-gst-") + country);
+    AddPostingCompany(run.company);
+    run.company.Country(country)
+        .Vendor({.code = "C001", .name = "Canadian", .currency = "C", .expenseAccount = "5000",
+                 .comment = "Supplies            R123456789"})
+        .Vendor({.code = "U001", .name = "American", .currency = "U", .expenseAccount = "5000"});
+    run.company.ExchangeRate(1.25f);
+    run.Build();
+    ASSERT_EQ(run.Run("C001{Enter}{Enter}100{Enter}{Enter}{Enter}{Enter}107{Enter}{snap c}{F10}N"
+                      "{Tab}U001{Enter}{Enter}101{Enter}{Enter}{Enter}{Enter}100{Enter}{snap u}"),
+              0);
+    EXPECT_TRUE(Shows(run.Row("c", 11), "║ 2200   │GST credit #R123456789")) << run.Snap("c");
+    EXPECT_TRUE(Shows(run.Row("c", 11), "│ 01 │    │")) << run.Snap("c");
+    EXPECT_TRUE(Shows(run.Row("c", 12), "║ 5000   │Purchases")) << run.Snap("c");
+    EXPECT_TRUE(Shows(run.Row("u", 11), "║ 5000   │Purchases")) << run.Snap("u");
+  }
 }
 
 }  // namespace
@@ -339,6 +350,25 @@ TEST(QpstScreens, ChangedAccountLeftWithoutItsDivisionIsTakenUpAgainWhenLeavingT
   EXPECT_EQ(BatchOf(run, 2).batchKey, "5100  0101");
   EXPECT_EQ(BatchOf(run, 2).lineAmount, 100.0);
   EXPECT_EQ(VendorOf(run, run.company.VendorRecordOf("V001")).vendorBalance, -100.0);
+}
+
+}  // namespace
+
+namespace {
+
+// "END" at the vendor prompt ends the loop before the look-up would turn it into the next
+// code; Page Down in the type window shows the ledger and opens the window again.
+TEST(QpstScreens, EndLeavesAtTheVendorPromptAndPageDownInTheTypeWindowShowsTheLedger) {
+  QpstScenario run("qpst-end");
+  AddPostingCompany(run.company);
+  run.company.Vendor({.code = "FRASER", .name = "Fraser Mills", .expenseAccount = "5000"})
+      .Invoice("V001", "   100", "910610", 100.00);
+  run.Build();
+  ASSERT_EQ(run.Run("V001{Enter}{PgDn}{snap ledger} {snap window}{F10}{snap prompt}{Tab}END{Enter}"), 0);
+  EXPECT_TRUE(Shows(run.Snap("ledger"), "End of transaction detail display")) << run.Snap("ledger");
+  EXPECT_TRUE(Shows(run.Snap("window"), "Transaction Type")) << run.Snap("window");
+  EXPECT_TRUE(Shows(run.Row("prompt", 24), "Enter vendor code")) << run.Snap("prompt");
+  EXPECT_TRUE(Shows(run.Transfers(), "QPST MENU QPST")) << run.Transfers();
 }
 
 }  // namespace

@@ -13,7 +13,7 @@
 #include "records/ledger_records.h"
 #include "records/vendor_records.h"
 #include "tests/support/test_files.h"
-#include "tools/company/company_builder.h"
+#include "records/company/company_builder.h"
 
 class CompanyTest : public ::testing::Test {
  protected:

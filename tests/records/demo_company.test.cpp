@@ -1,5 +1,5 @@
 // The demo company opens in every routine; the large company stays inside the file limits.
-#include "tools/company/demo_company.h"
+#include "records/company/demo_company.h"
 
 #include <gtest/gtest.h>
 

@@ -36,7 +36,7 @@ class VendorFiles : public CompanyTest {
   }
 };
 
-TEST_F(VendorFiles, SetUpOfEmptyFilesWritesTheCashVendorWithZeroSlots) {
+TEST_F(VendorFiles, SetUpOfEmptyFilesWritesTheCashVendorAndAControlRecordOfTheOriginalsBytes) {
   Shared().countryCode = "C";
   Shared().dataDirectory = dir.path();
   OpenVendorMaster();
@@ -45,7 +45,8 @@ TEST_F(VendorFiles, SetUpOfEmptyFilesWritesTheCashVendorWithZeroSlots) {
   EXPECT_EQ(Record(kVendorIndexFile, 2), "CASH  " + Hex({2, 0}));
   EXPECT_EQ(Record(kVendorOverflowFileNumber, 1), Hex({0, 0}) + "      ");
   std::string control = Record(kVendorFile, 1);
-  EXPECT_EQ(control.substr(0, 20), Hex({1, 0, 1, 0}) + std::string(16, '\0'));
+  EXPECT_EQ(control.substr(0, 20), Hex({1, 0, 1, 0}) + "  " + std::string(14, '\0'));
+  EXPECT_EQ(VendorControlRecord::Decode(control).lastCheckNumbers[0] + 1.0f, 1.0f);
   EXPECT_EQ(Record(kVendorFile, 2), CashVendor("C").Encode());
   EXPECT_EQ(SetUpVendorFiles(), VendorSetUp::kAlreadySetUp);
 }

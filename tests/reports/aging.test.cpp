@@ -10,7 +10,7 @@
 #include "reports/aging/open_items.h"
 #include "reports/aging/vendor_aging.h"
 #include "tests/support/test_files.h"
-#include "tools/company/company_builder.h"
+#include "records/company/company_builder.h"
 
 namespace {
 

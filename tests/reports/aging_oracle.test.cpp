@@ -7,7 +7,7 @@
 
 #include "tests/reports/aging_oracle.h"
 #include "tests/reports/report_scenario.h"
-#include "tools/company/demo_company.h"
+#include "records/company/demo_company.h"
 
 namespace {
 

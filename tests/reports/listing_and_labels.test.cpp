@@ -7,7 +7,7 @@
 
 #include "tests/reports/report_companies.h"
 #include "tests/reports/report_scenario.h"
-#include "tools/company/company_builder.h"
+#include "records/company/company_builder.h"
 
 namespace {
 

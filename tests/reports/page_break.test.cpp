@@ -1,4 +1,5 @@
-// Page breaks at a small page length on a printer (LPT1): every page of QAGE and QLST is
+// Page breaks at a small page length on a printer (LPT1): every page of QAGE, QLST and
+// QDSC's projected cash requirement is
 // exactly pageLength lines and starts with its page head; Esc at the first look at the
 // keyboard prints the cancel line and the report still ends in REPO; Esc after a vendor
 // line still prints the totals of what was printed.
@@ -9,7 +10,7 @@
 
 #include "tests/reports/report_companies.h"
 #include "tests/reports/report_scenario.h"
-#include "tools/company/company_builder.h"
+#include "records/company/company_builder.h"
 
 namespace {
 
@@ -114,6 +115,25 @@ TEST(ReportCancel, EscAfterAVendorLineStillPrintsTheTotalsOfWhatWasPrinted) {
   EXPECT_EQ(lines[13].substr(117), "    1,534.56");
   EXPECT_EQ(lines[14].substr(0, 21), "       Percent Totals");
   EXPECT_EQ(run.Transfers(), "QAGE REPO QAGE\n");
+}
+
+// Regression: the end lines of the projected cash requirement were counted as five lines
+// where three line ends are printed before "Discount Applied:" (the page end ends that
+// line), so its last page came out two lines short and the next report on the form started
+// out of place.
+TEST(ReportPageBreak, CashRequirementPagesAreExactlyThePageLength) {
+  ReportScenario run("page-qdsc-cash");
+  run.accountingDate = "911015";
+  run.toScreen = false;
+  run.pageLength = 20;
+  testcompanies::BuildDiscountCompany(run.DataDir(), 12);
+  ASSERT_EQ(run.Run("QDSC", "{Enter}{Enter}{Enter}{Enter}YY "), 0);
+  std::string report = run.PrinterFile();
+  // 9 head lines and 6 vendors a page: 19 vendors fill three pages and open a fourth.
+  ExpectWholePages(report, 20, 4);
+  std::vector<std::string> lines = Lines(report);
+  EXPECT_EQ(lines[3 * 20 + 13].substr(0, 17), "Discount Applied:") << report;
+  EXPECT_EQ(run.Transfers(), "QDSC MENU QDSC\n");
 }
 
 }  // namespace

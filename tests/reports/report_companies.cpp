@@ -2,7 +2,7 @@
 #include "tests/reports/report_companies.h"
 
 #include "records/ledger_records.h"
-#include "tools/company/company_builder.h"
+#include "records/company/company_builder.h"
 
 namespace testcompanies {
 
@@ -58,6 +58,46 @@ void BuildVendorCompany(const std::string& dataDir, int extraVendors) {
     builder.Vendor({.code = "V" + n, .name = "Vendor Number " + n, .address1 = n + " Side Road",
                     .address3 = "Townsville", .postalCode = "1000" + n,
                     .contact = i % 2 ? "Contact " + n : ""});
+  }
+  builder.Build();
+}
+
+void BuildDiscountCompany(const std::string& dataDir, int extraVendors) {
+  company::CompanyBuilder builder(dataDir);
+  builder.Name("Discount Test Company")
+      .FiscalYearsAround("911015")
+      .Division("01", "East", "01", "Sales")
+      .Vendor({.code = "ACME", .name = "Acme Supplies", .discountPercent = 2, .discountDays = 10})
+      .Invoice("ACME", "100", "911010", 500)
+      .Invoice("ACME", "101", "910920", 1000)
+      .Payment("ACME", "101", "1001", "911001", 400)
+      .Invoice("ACME", "102", "911005", 250)
+      .Invoice("ACME", "103", "911016", 90)
+      .Vendor({.code = "BETA", .name = "Beta Tools", .netDays = 0, .dueDayOfMonth = 10})
+      .Invoice("BETA", "200", "911012", 300)
+      .Entry({.vendor = "BETA", .type = type::kDebitAdjustment, .invoice = " DEBIT",
+              .reference = "D1", .date = "911002", .amount = 45.5})
+      .Vendor({.code = "CANA", .name = "Canadian Lumber", .currency = "C",
+               .discountPercent = 1.5f, .discountDays = 0})
+      .Invoice("CANA", "300", "911015", 200)
+      .Invoice("CANA", "301", "911014", 120)
+      .CashVendor()
+      .Invoice("CASH", "400", "911001", 75)
+      .DeletedVendor("DELD")
+      .Vendor({.code = "FAR", .name = "Far Away Freight", .netDays = 120})
+      .Invoice("FAR", "500", "911001", 640)
+      .Entry({.vendor = "FAR", .type = type::kNsfCheck, .invoice = "900", .date = "911003",
+              .amount = -33.33})
+      .Vendor({.code = "FEB", .name = "February Forwarding", .netDays = 150})
+      .Invoice("FEB", "600", "911001", 10)
+      .Vendor({.code = "NONE", .name = "Nothing Open"})
+      .Vendor({.code = "ZED", .name = "Zed Western", .netDays = 200})
+      .Invoice("ZED", "700", "911001", 99.99);
+  for (int i = 1; i <= extraVendors; ++i) {
+    std::string code = "X" + std::to_string(100 + i);
+    builder.Vendor({.code = code, .name = "Extra Vendor " + std::to_string(i),
+                    .discountPercent = 1, .discountDays = 30})
+        .Invoice(code, std::to_string(i), "911001", 10.0 * i);
   }
   builder.Build();
 }

@@ -14,4 +14,10 @@ void BuildAgingCompany(const std::string& dataDir);
 // few more, the cash vendor and a deleted vendor.
 void BuildVendorCompany(const std::string& dataDir, int extraVendors = 3);
 
+// At 911015, terms on every vendor: invoices with the discount open, run out, on its last
+// day and on "Cash" terms, partly paid ones, one after the report date, items due in each
+// month column into the next year and in Future, a debit note and an N.S.F. check, a
+// Canadian vendor, the cash vendor, a deleted vendor; then extraVendors with one invoice each.
+void BuildDiscountCompany(const std::string& dataDir, int extraVendors = 0);
+
 }  // namespace testcompanies

@@ -89,11 +89,11 @@ TEST(SuiteScenario, StartUpMenuStandInAndBackToTheMenu) {
 TEST(SuiteScenario, FirstStartCreatesTheConfigurationWithTheDemoCompany) {
   Scenario run("first-start", SuitePrograms());
   fs::path config = run.scratch / "home" / "quorvane.cfg";
-  // Started plainly (quorun would hand it a configuration of its own); no key source, so
-  // the run ends at the menu's first key.
+  // Started plainly (quorun would hand it a configuration of its own) and without a
+  // terminal, so the run ends at the menu's first key, as a failure.
   ASSERT_EQ(RunProgram({(run.programs / "QUORVANE.EXE").string()},
                        {{"QUORVANE_CONFIG", config.string()}, {"QUORVANE_HEADLESS_FD", ""}}),
-            0);
+            1);
   std::string text = ReadText(config);
   EXPECT_TRUE(Shows(text, "[company DEMO]\nname = Demo Company\ndata = " +
                               (run.scratch / "home" / "DEMO").string()))

@@ -34,11 +34,17 @@ class SuiteInTerminal : public testing::Test {
   std::string Tmux(const std::string& arguments) { return testsupport::Tmux(dir_ / "socket", arguments); }
   std::string Screen() { return Tmux("capture-pane -p -t suite"); }
 
-  void StartSuite(const fs::path& config) {
-    std::string suite = "QUORVANE_CONFIG=" + ShellQuoted(config.string()) + " TERM=xterm-256color " +
+  void StartSuite(const fs::path& config, const std::string& term = "xterm-256color",
+                  int rows = 25) {
+    std::string suite = "QUORVANE_CONFIG=" + ShellQuoted(config.string()) + " TERM=" + term + " " +
                         ShellQuoted(std::string(QUORVANE_PROGRAM_DIR) + "/QUORVANE.EXE");
     std::string pane = suite + "; echo $? >" + ShellQuoted((dir_ / "status").string()) + "; sleep 60";
-    Tmux("new-session -d -x 80 -y 25 -s suite " + ShellQuoted(pane));
+    Tmux("new-session -d -x 80 -y " + std::to_string(rows) + " -s suite " + ShellQuoted(pane));
+  }
+
+  std::string Status() {
+    testsupport::WaitUntil([&] { return fs::exists(dir_ / "status"); });
+    return testsupport::ReadText(dir_ / "status");
   }
 
   bool WaitFor(const std::string& text) {
@@ -63,7 +69,9 @@ TEST_F(SuiteInTerminal, ShowsTheMenuAndTakesArrowsEnterAndF10) {
   Tmux("send-keys -t suite Down Down Enter");
   EXPECT_TRUE(WaitFor("QUTL is not built yet.")) << Screen();
   Tmux("send-keys -t suite End Up Up Enter");
-  EXPECT_TRUE(WaitFor("QANN is not built yet.")) << Screen();
+  EXPECT_TRUE(WaitFor("Annual Purchase Figures")) << Screen();
+  Tmux("send-keys -t suite F10");
+  EXPECT_TRUE(WaitFor("Accounts Payable Menu")) << Screen();
 
   Tmux("send-keys -t suite F10");
   auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
@@ -71,6 +79,22 @@ TEST_F(SuiteInTerminal, ShowsTheMenuAndTakesArrowsEnterAndF10) {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   ASSERT_TRUE(fs::exists(dir_ / "status")) << "F10 ends the suite\n" << Screen();
   EXPECT_EQ(testsupport::ReadText(dir_ / "status"), "0\n");
+}
+
+// 80x24 would cut off row 25 and its questions: a line says what is needed, and the menu
+// shows once the terminal has grown.
+TEST_F(SuiteInTerminal, ASmallTerminalShowsTheSizeNeededUntilItGrows) {
+  StartSuite(dir_ / "cfg" / "quorvane.cfg", "xterm-256color", 24);
+  ASSERT_TRUE(WaitFor("80x25 needed, 80x24 here: please enlarge the terminal.")) << Screen();
+  Tmux("resize-window -t suite -x 80 -y 25");
+  ASSERT_TRUE(WaitFor("Accounts Payable Menu")) << Screen();
+  EXPECT_EQ(Screen().find("needed"), std::string::npos) << Screen();
+}
+
+TEST_F(SuiteInTerminal, ATerminalThatCannotPlaceTheCursorEndsWithTheReason) {
+  StartSuite(dir_ / "cfg" / "quorvane.cfg", "dumb");
+  EXPECT_EQ(Status(), "1\n") << Screen();
+  EXPECT_TRUE(WaitFor("MENU: cannot show its screen: the terminal type TERM=dumb cannot place")) << Screen();
 }
 
 TEST_F(SuiteInTerminal, SeveralCompaniesOfferAChoice) {

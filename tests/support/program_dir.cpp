@@ -8,6 +8,9 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <vector>
+
+#include <gtest/gtest.h>
 
 #ifndef QUORVANE_BUILD_DIR
 #error "QUORVANE_BUILD_DIR must name the build tree"
@@ -17,10 +20,42 @@ namespace testsupport {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// Removes the scratch directories of a test that passed; a failed test's stay for a look.
+class ScratchCleaner : public ::testing::EmptyTestEventListener {
+ public:
+  void Add(const fs::path& dir) { dirs_.push_back(dir); }
+
+  void OnTestEnd(const ::testing::TestInfo& test) override {
+    if (test.result()->Passed()) {
+      std::error_code ignored;
+      for (const auto& dir : dirs_) fs::remove_all(dir, ignored);
+    }
+    dirs_.clear();
+  }
+
+ private:
+  std::vector<fs::path> dirs_;
+};
+
+ScratchCleaner& Cleaner() {
+  // The listener list owns and deletes it.
+  static ScratchCleaner* cleaner = [] {
+    auto* made = new ScratchCleaner;
+    ::testing::UnitTest::GetInstance()->listeners().Append(made);
+    return made;
+  }();
+  return *cleaner;
+}
+
+}  // namespace
+
 fs::path Scratch(const std::string& name) {
   fs::path dir = fs::path(QUORVANE_BUILD_DIR) / "test-scratch" / (name + "-" + std::to_string(getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir);
+  Cleaner().Add(dir);
   return dir;
 }
 
@@ -60,6 +95,14 @@ int RunProgram(const std::vector<std::string>& argv, const std::map<std::string,
 std::string ReadText(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+std::string Golden(const fs::path& file, const std::string& actual) {
+  if (std::getenv("QUORVANE_UPDATE_GOLDEN") == nullptr) return ReadText(file);
+  fs::create_directories(file.parent_path());
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out << actual;
+  return actual;
 }
 
 }  // namespace testsupport

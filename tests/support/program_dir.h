@@ -16,7 +16,8 @@
 
 namespace testsupport {
 
-// An empty directory <build>/test-scratch/<name>-<pid>, made afresh.
+// An empty directory <build>/test-scratch/<name>-<pid>, made afresh; removed with what it
+// holds when the running test passes.
 std::filesystem::path Scratch(const std::string& name);
 
 // dir with each file linked (or copied) in under its name; returns dir.
@@ -30,5 +31,9 @@ int RunProgram(const std::vector<std::string>& argv,
                const std::map<std::string, std::string>& extra = {});
 
 std::string ReadText(const std::filesystem::path& path);
+
+// The expected bytes held in file; with QUORVANE_UPDATE_GOLDEN set in the environment the
+// actual bytes are written there instead and returned.
+std::string Golden(const std::filesystem::path& file, const std::string& actual);
 
 }  // namespace testsupport

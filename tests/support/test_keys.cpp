@@ -67,6 +67,16 @@ void AddKey(std::string_view key) {
   queue->keys.emplace_back(key);
 }
 
+void PlayKeys(const std::vector<std::string_view>& script) {
+  for (std::string_view step : script) {
+    if (!step.empty() && step[0] == '\0') {
+      AddKey(step);
+    } else {
+      TypeKeys(step);
+    }
+  }
+}
+
 std::size_t KeysLeft() { return queue ? queue->keys.size() : 0; }
 
 void UseFakeClock(double secondsSinceMidnight) {

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace testsupport {
 
@@ -18,6 +19,8 @@ struct KeysExhaustedError : std::runtime_error {
 void UseKeys(std::deque<std::string> keys);
 void TypeKeys(std::string_view text);
 void AddKey(std::string_view key);
+// Queues a script: a step starting with NUL is one extended key, any other step plain text.
+void PlayKeys(const std::vector<std::string_view>& script);
 std::size_t KeysLeft();
 
 // A clock frozen at the given time of day; Sleep advances it.

@@ -149,8 +149,8 @@ TEST_F(TerminalSmoke, RedrawsAfterAResize) {
   StartProbe();
   Tmux("resize-window -t probe -x 40 -y 8");
   EXPECT_TRUE(WaitFor([](const std::string& screen) {
-    return screen.find("\u2551   QUORVANE TERMINAL PROBE ") != std::string::npos &&
-           screen.find("PID") == std::string::npos;
+    return screen.find("80x25 needed, 40x8 here") != std::string::npos &&
+           screen.find("PROBE") == std::string::npos;
   })) << Screen();
   Tmux("resize-window -t probe -x 80 -y 25");
   EXPECT_TRUE(WaitFor([](const std::string& screen) {
@@ -170,6 +170,12 @@ TEST_F(TerminalSmoke, HandsTheTerminalToAShellAndToTheNextProgram) {
     return screen.find("SHELL-0") != std::string::npos && screen.find("SHELL-RAN") == std::string::npos &&
            screen.find("\u2554\u2550") != std::string::npos;
   })) << Screen();
+
+  // On a cleared screen the shell's output starts at the top left, not where the last
+  // picture left the terminal's cursor.
+  Tmux("send-keys -t probe c");
+  EXPECT_TRUE(WaitFor([](const std::string& screen) { return screen.rfind("CLEARED-SHELL", 0) == 0; }))
+      << Screen();
 
   Tmux("send-keys -t probe x");
   EXPECT_TRUE(WaitFor([](const std::string& screen) {

@@ -25,8 +25,8 @@
 #include "tests/support/program_dir.h"
 #include "tests/support/test_keys.h"
 #include "tests/vendor/qvnd_run.h"
-#include "tools/company/company_builder.h"
-#include "tools/company/demo_company.h"
+#include "records/company/company_builder.h"
+#include "records/company/demo_company.h"
 #include "vendor/QVND/vendor_maintenance.h"
 
 namespace fs = std::filesystem;

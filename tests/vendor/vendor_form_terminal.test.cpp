@@ -66,6 +66,12 @@ TEST_F(VendorFormInTerminal, BoxColoursAndFunctionKeys) {
   std::string colours = Screen("-e");
   EXPECT_NE(colours.find("46m"), std::string::npos) << "the titles on cyan";
   EXPECT_NE(colours.find("44m"), std::string::npos) << "the form on blue";
+  // The box's body is plain: no cyan of the titles is left in it.
+  std::size_t label = colours.find("Vendor Name");
+  ASSERT_NE(label, std::string::npos) << colours;
+  std::size_t lineStart = colours.rfind('\n', label) + 1;
+  std::string bodyLine = colours.substr(lineStart, colours.find('\n', label) - lineStart);
+  EXPECT_EQ(bodyLine.find("46m"), std::string::npos) << bodyLine;
 
   Keys("-l acme");
   Keys("Enter");

@@ -7,8 +7,8 @@
 #include "records/record_bytes.h"
 #include "records/vendor_records.h"
 #include "tests/vendor/qvnd_run.h"
-#include "tools/company/company_builder.h"
-#include "tools/company/demo_company.h"
+#include "records/company/company_builder.h"
+#include "records/company/demo_company.h"
 
 using qvndtest::QvndRun;
 using qvndtest::Row;

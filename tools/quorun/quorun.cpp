@@ -33,7 +33,7 @@
 #include "platform/terminal/cp437.h"
 #include "platform/transfer/program_exec.h"
 #include "platform/transfer/transfer_block.h"
-#include "tools/company/demo_company.h"
+#include "records/company/demo_company.h"
 #include "suite/common/start_up_state.h"
 #include "tools/quorun/key_script.h"
 

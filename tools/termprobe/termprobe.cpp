@@ -1,7 +1,8 @@
 // termprobe: a check of the terminal layer by hand or by the tmux smoke test. It draws a
 // double box with coloured text and the glyphs of a few control codes, then shows each key
 // it reads by name (F1, Up, Esc, #130 for a character). Keys with a meaning: "s" runs a
-// shell command with the terminal handed over, "e" writes to stderr, "x" execs a fresh
+// shell command with the terminal handed over, "c" does so on a cleared screen (as "Go to
+// DOS prompt" does), "e" writes to stderr, "x" execs a fresh
 // termprobe the way a program transfer does, "q" quits.
 //
 //   termprobe [--mono]
@@ -95,6 +96,12 @@ int main(int argc, char** argv) {
     if (key == "s") {
       int status = platform::RunShell("echo SHELL-RAN; sleep 0.5");
       Video().Print(" SHELL-" + std::to_string(status));
+      continue;
+    }
+    if (key == "c") {
+      Video().ShowCursor(false);  // hidden, as under a menu: the shell still starts at home
+      Video().Clear();
+      platform::RunShell("echo CLEARED-SHELL; sleep 0.5");
       continue;
     }
     if (key == "e") {

@@ -25,6 +25,8 @@ void VendorMaintenance::PaintForm() {
   Color(s.highlightColor, s.highlightBackColor);
   PrintAt(1, 2, Message(mess::kVendorCodeTitle));
   PrintAt(1, 64, Message(mess::kUpdateVendorTitle));
+  // The box sets only foregrounds: its body takes the background set here, not the titles'.
+  Color(s.textColor, s.backgroundColor);
   SPAPBOX(2, 1, 34, 78, 17);
   Color(s.textColor, s.backgroundColor);
   for (int row = kFirstFormRow; row <= kTaxNumberRow; ++row)

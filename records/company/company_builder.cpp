@@ -1,6 +1,6 @@
 // The company builder: the records held in memory, linked as the posting programs link them,
 // and written out file by file.
-#include "tools/company/company_builder.h"
+#include "records/company/company_builder.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -62,17 +62,20 @@ CompanyBuilder& CompanyBuilder::Country(const std::string& countryCode) {
   return *this;
 }
 
-CompanyBuilder& CompanyBuilder::FiscalYearsAround(const std::string& date) {
+CompanyBuilder& CompanyBuilder::FiscalYearsAround(const std::string& date, int firstMonth) {
   accountingDate_ = date;
   int yy = std::stoi(date.substr(0, 2));
+  // The year in which this fiscal year's first period ends.
+  int firstYear = std::stoi(date.substr(2, 2)) >= firstMonth ? yy : yy - 1;
   for (int y = 0; y < 3; ++y) {
-    int year = (yy + 99 + y) % 100;
     FiscalYearRecord& r = years_[y];
     r.raw.clear();
     r.setUpMarker = "@";
-    for (int m = 1; m <= 12; ++m) {
+    for (int k = 0; k < 12; ++k) {
+      int m = (firstMonth - 1 + k) % 12 + 1;
+      int year = (firstYear + 99 + y + (firstMonth - 1 + k) / 12) % 100;
       int lastDay = GetDaysInMonth(static_cast<std::int16_t>(year), static_cast<std::int16_t>(m));
-      r.periodEndDates[m - 1] = TwoDigits(year) + TwoDigits(m) + TwoDigits(lastDay);
+      r.periodEndDates[k] = TwoDigits(year) + TwoDigits(m) + TwoDigits(lastDay);
     }
   }
   return *this;
@@ -243,6 +246,8 @@ CompanyBuilder& CompanyBuilder::Entry(const EntryFields& fields) {
   e.referenceNumber = Justified(fields.reference);
   e.entryAmount = fields.amount;
   e.entryDescription = fields.description;
+  e.discountTaken = fields.discount;
+  e.purchaseOrderNumber = fields.purchaseOrder;
   const VendorRecord& v = vendors_[VendorIndex(fields.vendor)];
   e.discountPercent = v.discountPercent;
   e.discountDays = v.discountDays;
@@ -265,6 +270,11 @@ CompanyBuilder& CompanyBuilder::Payment(const std::string& vendor, const std::st
                                         double amount) {
   return Entry({.vendor = vendor, .type = entry_type::kPayment, .invoice = invoice,
                 .reference = check, .date = date, .amount = amount});
+}
+
+CompanyBuilder& CompanyBuilder::CheckForm(const records::CheckForm& form) {
+  checkForm_ = form;
+  return *this;
 }
 
 CompanyBuilder& CompanyBuilder::Purchase(const std::string& vendor, int period, double amount) {
@@ -356,6 +366,17 @@ void CompanyBuilder::Build() {
   for (const auto& y : years_) sysparam.push_back(y.Encode());
   sysparam.push_back(closing_.Encode());
   for (const auto& d : divisions_) sysparam.push_back(d.Encode());
+  if (checkForm_) {
+    sysparam.resize(sysparam::kCheckFormBlankStockB, std::string(kSystemParameterRecordLength, ' '));
+    const records::CheckForm& f = *checkForm_;
+    sysparam[sysparam::kCheckFormHeader - 1] = f.header.Encode();
+    sysparam[sysparam::kCheckFormDetail - 1] = f.detail.Encode();
+    sysparam[sysparam::kCheckFormMessage - 1] = f.message.Encode();
+    sysparam[sysparam::kCheckFormLabels - 1] = f.labels.Encode();
+    sysparam[sysparam::kCheckFormSummary - 1] = f.summary.Encode();
+    sysparam[sysparam::kCheckFormBlankStockA - 1] = f.blankStock.EncodeFirst();
+    sysparam[sysparam::kCheckFormBlankStockB - 1] = f.blankStock.EncodeSecond();
+  }
   WriteFile(path("SYSPARAM"), sysparam);
 
   int lastSpecial = specialAccounts_.empty() ? 1 : specialAccounts_.rbegin()->first;
@@ -413,6 +434,7 @@ void CompanyBuilder::Build() {
     for (const auto& r : purchases_[y]) history.push_back(r.Encode());
     WriteFile(path("APPURC" + years_[y].YearCode()), history);
   }
+  for (const auto& [name, records] : InventoryFiles()) WriteFile(path(name), records);
 }
 
 }  // namespace company

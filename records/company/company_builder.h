@@ -14,12 +14,15 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "lib/frame/shared_state.h"
+#include "records/check_form.h"
 #include "records/gl_records.h"
+#include "records/inventory_records.h"
 #include "records/ledger_records.h"
 #include "records/system_parameters.h"
 #include "records/vendor_records.h"
@@ -46,6 +49,43 @@ struct EntryFields {
   double amount = 0;      // entryAmount as stored (invoices negative)
   std::string description{};
   std::string division = "01", profitCenter = "01";
+  double discount = 0;            // discountTaken
+  std::string purchaseOrder{};    // purchaseOrderNumber
+};
+
+// Records of the inventory and purchase-order modules, for the vendor inquiry.
+struct InventoryPurchaseFields {
+  std::string itemCode{}, location = "01";
+  std::int16_t kind = 1;
+  std::string kindDetail{}, date{};
+  float quantity = 1;
+  double unitPrice = 0;
+  float discountPercent = 0;
+  std::string serialFrom{}, serialTo{}, text{}, reference{}, orderRef{};
+};
+struct OrderLineFields {
+  std::string itemCode{}, location = "01", text{};
+  float ordered = 1;
+  double price = 0;
+  float received = 0;
+};
+struct PurchaseOrderFields {
+  std::string number{};
+  std::int16_t status = 2;
+  std::string date{}, shipDate{}, location = "01";
+  std::vector<OrderLineFields> lines{};
+};
+struct SerialFields {
+  std::string from{}, to{}, vendor{}, order{};
+  float quantity = 1, used = 0;
+  std::int16_t kind = records::kSerialOnPurchaseOrder;
+};
+// An item of INDEX + suffix and INVENT + suffix with its serial numbers; secondArea puts
+// its index entry in the index file's second area.
+struct InventoryItemFields {
+  std::string itemCode{}, location = "01", suffix = "01";
+  bool secondArea = false;
+  std::vector<SerialFields> serials{};
 };
 
 class CompanyBuilder {
@@ -54,8 +94,9 @@ class CompanyBuilder {
 
   CompanyBuilder& Name(const std::string& name);
   CompanyBuilder& Country(const std::string& countryCode);
-  // Three calendar fiscal years: the year of date's (yymmdd) and the ones before and after.
-  CompanyBuilder& FiscalYearsAround(const std::string& date);
+  // Three fiscal years of month-end periods: the one holding date (yymmdd) and the ones
+  // before and after, each starting in firstMonth (1: calendar years).
+  CompanyBuilder& FiscalYearsAround(const std::string& date, int firstMonth = 1);
   // Year 1 last, 2 this, 3 next left not set up (its year code is then empty).
   CompanyBuilder& WithoutFiscalYear(int year);
   CompanyBuilder& ClosedThrough(const std::string& date);
@@ -83,7 +124,16 @@ class CompanyBuilder {
   CompanyBuilder& Payment(const std::string& vendor, const std::string& invoice,
                           const std::string& check, const std::string& date, double amount);
   CompanyBuilder& Purchase(const std::string& vendor, int period, double amount);
+  // The vendor check form, records 90-97 of SYSPARAM as the check-form set-up writes them.
+  CompanyBuilder& CheckForm(const records::CheckForm& form);
 
+  // Linked at the end of the vendor's chain of INBKET, or of POTOP with its POBODY lines.
+  CompanyBuilder& InventoryPurchase(const std::string& vendor, const InventoryPurchaseFields& p);
+  CompanyBuilder& PurchaseOrder(const std::string& vendor, const PurchaseOrderFields& order);
+  CompanyBuilder& InventoryItem(const InventoryItemFields& item);
+
+  // The inventory and purchase-order files are written only when something was added to
+  // them, so that a company without those modules has none of their files.
   void Build();
 
   // What was built, for tests.
@@ -100,6 +150,8 @@ class CompanyBuilder {
 
  private:
   void LinkEntry(records::LedgerEntry entry);
+  // Name (without ".RND") and records of each inventory or purchase-order file to write.
+  std::vector<std::pair<std::string, std::vector<std::string>>> InventoryFiles() const;
   int VendorIndex(const std::string& code) const;
 
   std::string dataDir_;
@@ -111,6 +163,7 @@ class CompanyBuilder {
   std::vector<records::DivisionRecord> divisions_;
   std::int16_t divisionCount_ = -1;
   std::map<int, std::string> specialAccounts_;
+  std::optional<records::CheckForm> checkForm_;
   std::vector<records::GlAccountRecord> accounts_;
   std::vector<records::GlBudgetRecord> budgets_;
   std::vector<records::VendorRecord> vendors_;  // vendor k at [k - 1], record k + 1
@@ -119,6 +172,12 @@ class CompanyBuilder {
   std::vector<std::int16_t> chainTails_;        // per vendor: last record of its chain
   // purchases_[year][vendor index] = the vendor's record of that year's file
   std::array<std::vector<records::PurchaseHistoryRecord>, 3> purchases_;
+  // Record k + 1 of INBKET, POTOP, POBODY, INSERIAL at [k - 1].
+  std::vector<records::InventoryPurchaseRecord> inventoryPurchases_;
+  std::vector<records::PurchaseOrderHeader> orders_;
+  std::vector<records::PurchaseOrderLine> orderLines_;
+  std::vector<records::SerialNumberRecord> serials_;
+  std::vector<InventoryItemFields> items_;
 };
 
 }  // namespace company

@@ -1,0 +1,7 @@
+// QPAN: the vendor purchase analysis program.
+#include "reports/QPAN/purchase_analysis.h"
+
+int main() {
+  PurchaseAnalysis program;
+  program.Run();
+}
