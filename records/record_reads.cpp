@@ -35,9 +35,9 @@ bool ReadIndexedVendor(const std::string& key, std::int16_t record, VendorRecord
                                    ", which holds " + holds);
 }
 
-GlAccountRecord ReadAccountRecord(std::int16_t record) {
+GlAccountRecord ReadAccountRecord(std::int16_t record, int accountFile) {
   std::string bytes;
-  platform::GetRecord(kAccountFile, record, bytes);
+  platform::GetRecord(accountFile, record, bytes);
   return GlAccountRecord::Decode(bytes);
 }
 
