@@ -24,7 +24,7 @@ void WriteBytes(const fs::path& path, const std::string& bytes) {
 
 ReportScenario::ReportScenario(const std::string& name) : scratch_(testsupport::Scratch(name)) {
   std::vector<std::pair<std::string, fs::path>> programs = {{"quorun", kBin / "quorun"}};
-  for (const char* code : {"QAGE", "QLST", "QLBL", "QDSC", "QPAN", "QANN", "REPO", "MENU", "QVND"})
+  for (const char* code : {"QAGE", "QLST", "QLBL", "QDSC", "QPAN", "QANN", "QFRM", "QREG", "REPO", "MENU", "QVND", "QPYM"})
     if (fs::exists(kBin / (std::string(code) + ".EXE")))
       programs.emplace_back(std::string(code) + ".EXE", kBin / (std::string(code) + ".EXE"));
   testsupport::MakeProgramDir(scratch_ / "bin", programs);
