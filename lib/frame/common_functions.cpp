@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <cstdio>
@@ -119,30 +120,52 @@ std::string NumberText(double x) { return DecimalText(ToDecimal(x, 16), 16); }
 
 std::string NumberText(float x) { return DecimalText(ToDecimal(x, 7), 7); }
 
+// Runs for every date and number text of the records a report reads: it parses in place,
+// without copying the text, and copies only for what from_chars does not take (a "D"
+// exponent, a number beyond the double's range).
 double Val(std::string_view text) {
   std::size_t i = text.find_first_not_of(' ');
   if (i == std::string_view::npos) return 0;
-  std::string number;
   auto at = [&](std::size_t k) { return k < text.size() ? text[k] : '\0'; };
   auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
-  if (at(i) == '+' || at(i) == '-') number += text[i++];
+  bool plus = at(i) == '+';
+  std::size_t start = plus ? i + 1 : i, end = start;
+  if (at(end) == '-' && !plus) ++end;
+  else if (at(end) == '-' || at(end) == '+') return 0;
   bool anyDigit = false;
-  while (isDigit(at(i))) number += text[i++], anyDigit = true;
-  if (at(i) == '.') {
-    number += text[i++];
-    while (isDigit(at(i))) number += text[i++], anyDigit = true;
+  std::int64_t whole = 0;
+  int wholeDigits = 0;
+  for (; isDigit(at(end)); ++end, ++wholeDigits, anyDigit = true)
+    if (wholeDigits < 15) whole = whole * 10 + (text[end] - '0');
+  bool point = at(end) == '.';
+  if (point) {
+    ++end;
+    while (isDigit(at(end))) ++end, anyDigit = true;
   }
   if (!anyDigit) return 0;
-  char e = at(i);
+  std::size_t mantissaEnd = end;
+  char e = at(end);
+  bool dExponent = false;
   if (e == 'E' || e == 'e' || e == 'D' || e == 'd') {
-    std::size_t k = i + 1;
-    std::string exponent = "e";
-    if (at(k) == '+' || at(k) == '-') exponent += text[k++];
+    std::size_t k = end + 1;
+    if (at(k) == '+' || at(k) == '-') ++k;
     if (isDigit(at(k))) {
-      while (isDigit(at(k))) exponent += text[k++];
-      number += exponent;
+      while (isDigit(at(k))) ++k;
+      end = k;
+      dExponent = e == 'D' || e == 'd';
     }
   }
+  // Most record texts are whole numbers (dates, counts): exact below 10^15.
+  if (!point && end == mantissaEnd && wholeDigits <= 15) {
+    double x = static_cast<double>(whole);
+    return text[start] == '-' ? -x : x;
+  }
+  double x = 0;
+  if (!dExponent) {
+    if (std::from_chars(text.data() + start, text.data() + end, x).ec == std::errc()) return x;
+  }
+  std::string number(text.substr(start, end - start));
+  if (dExponent) number[mantissaEnd - start] = 'e';
   return std::strtod(number.c_str(), nullptr);
 }
 

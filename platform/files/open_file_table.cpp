@@ -32,7 +32,8 @@ OpenFile* FindOpenFile(int number) {
 
 void DropCopy(OpenFile& file) {
   file.copyOwner = 0;
-  std::string().swap(file.copy);
+  file.copy.reset();
+  file.copySize = 0;
 }
 
 std::vector<ByteRange> UnlockedParts(const OpenFile& file, std::int64_t start, std::int64_t end) {

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -33,7 +34,8 @@ struct OpenFile {
   FileIdentity identity;
   // The copy of the whole file that a read snapshot took, and which snapshot took it (0:
   // none). Reads are served from it until the program writes, locks or reopens the file.
-  std::string copy;
+  std::unique_ptr<char[]> copy;  // not zeroed first: the pread fills it
+  std::int64_t copySize = 0;
   std::uint64_t copyOwner = 0;
 };
 

@@ -52,10 +52,10 @@ int TakeCopies(std::initializer_list<int> numbers, std::uint64_t id, std::vector
       code = FileErrorCode(static_cast<int>(-size), FileOperation::ReadWrite);
       break;
     }
-    l.file->copy.resize(static_cast<std::size_t>(size));
-    if ((code = files_internal::PReadAll(*l.file, 0, l.file->copy.size(), l.file->copy.data()))) {
-      break;
-    }
+    l.file->copy = std::make_unique_for_overwrite<char[]>(static_cast<std::size_t>(size));
+    l.file->copySize = size;
+    code = files_internal::PReadAll(*l.file, 0, static_cast<std::size_t>(size), l.file->copy.get());
+    if (code) break;
   }
   UnlockAll(locked);
   for (const Locked& l : locked) {

@@ -1,7 +1,7 @@
 // A read snapshot: for a walk that only reads, the files it names are read whole in a few
 // large preads, under one shared lock of each file taken together, and the locks are
-// dropped at once. While the snapshot lives, GetRecord and ReadFileBytes of those files
-// serve their records from the copy: the routines keep reading a record by number, at a
+// dropped at once. While the snapshot lives, GetRecord, ReadFileBytes and FileLength
+// (RecordCount) of those files serve from the copy: the routines keep reading a record by number, at a
 // few system calls a walk instead of three a record.
 //
 // The share rule stays that of a record read: a file that another user holds locked, whole

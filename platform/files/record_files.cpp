@@ -48,9 +48,9 @@ bool Open(int number, const std::string& dosName, int recordLength, bool writabl
 int ReadDisk(OpenFile& file, std::int64_t offset, std::size_t count, char* out) {
   if (file.copyOwner) {
     // A read snapshot holds the file: the bytes as they were when it was taken.
-    auto size = static_cast<std::int64_t>(file.copy.size());
+    std::int64_t size = file.copySize;
     std::size_t inCopy = offset >= size ? 0 : std::min<std::size_t>(count, size - offset);
-    if (inCopy > 0) std::memcpy(out, file.copy.data() + offset, inCopy);
+    if (inCopy > 0) std::memcpy(out, file.copy.get() + offset, inCopy);
     std::memset(out + inCopy, 0, count - inCopy);
     return 0;
   }
@@ -199,6 +199,10 @@ std::int64_t FileLength(int number, std::source_location where) {
       [&]() -> int {
         OpenFile* file = FindOpenFile(number);
         if (!file) return error_code::kBadFileNumber;
+        if (file->copyOwner) {
+          length = file->copySize;  // the length that goes with the records served
+          return 0;
+        }
         std::int64_t size = Os().Size(file->fd);
         if (size < 0) return FileErrorCode(static_cast<int>(-size), FileOperation::ReadWrite);
         const files_internal::HeldWrites* held = files_internal::ActiveHeldWrites();

@@ -19,7 +19,7 @@ class ItemCollector {
   ItemCollector(const AgingOptions& options, const std::string& countryCode)
       : options_(options), countryCode_(countryCode) {}
 
-  void Take(std::int16_t record, const LedgerEntry& entry);
+  void Take(std::int16_t record, LedgerEntry entry);
   std::vector<OpenItem> Finish() {
     CloseItem();
     return std::move(items_);
@@ -42,6 +42,7 @@ class ItemCollector {
   // until the next opening entry that is taken.
   bool ignoring_ = false;
   std::int16_t leadRecord_ = 0;
+  LedgerEntry lead_;
 };
 
 bool ItemCollector::TakesPart() const {
@@ -61,7 +62,7 @@ bool ItemCollector::OpensItem(const LedgerEntry& e) const {
 // the running values and carries into the next item.
 void ItemCollector::CloseItem() {
   if (std::fabs(net_) <= 0.009) return;
-  items_.push_back({net_ + (options_.closingRate - 1) * foreign_, leadRecord_});
+  items_.push_back({net_ + (options_.closingRate - 1) * foreign_, leadRecord_, std::move(lead_)});
   net_ = 0;
   foreign_ = 0;
 }
@@ -71,7 +72,8 @@ void ItemCollector::Add(double amount) {
   if (Foreign()) foreign_ -= amount;
 }
 
-void ItemCollector::Take(std::int16_t record, const LedgerEntry& e) {
+void ItemCollector::Take(std::int16_t record, LedgerEntry e) {
+  bool opened = false;
   if (e.referenceNumber != previousReference_) deposit_ = false;
   if (e.entryType == type::kDeposit) deposit_ = true;
   if (TakesPart()) {
@@ -86,6 +88,7 @@ void ItemCollector::Take(std::int16_t record, const LedgerEntry& e) {
         leadRecord_ = record;
         itemCurrency_ = records::TrimRight(e.currencyCode);
         Add(amount);
+        opened = true;
       }
     } else if (!ignoring_ &&
                (e.invoiceNumber == previousInvoice_ ||
@@ -95,6 +98,7 @@ void ItemCollector::Take(std::int16_t record, const LedgerEntry& e) {
     }
   }
   if (e.invoiceNumber == records::kDebitNoteInvoice) previousReference_ = e.referenceNumber;
+  if (opened) lead_ = std::move(e);
 }
 
 }  // namespace
@@ -111,8 +115,9 @@ std::vector<OpenItem> CollectOpenItems(const AgingOptions& options, const std::s
     LedgerEntry entry = LedgerEntry::Decode(bytes);
     bool skipped = entry.IsRemoved() || entry.vendorCode != vendor.vendorCode ||
                    Val(entry.entryDate) > reportDate;
-    if (!skipped) collector.Take(r, entry);
+    std::int16_t at = r;
     r = entry.nextEntry;
+    if (!skipped) collector.Take(at, std::move(entry));
   }
   return collector.Finish();
 }

@@ -37,18 +37,16 @@ VendorAging AgeVendor(const AgingOptions& options, const std::string& countryCod
   for (const OpenItem& item : items)
     aged.totals.balance = RoundAmount(aged.totals.balance + RoundAmount(item.amount, 2), 2);
   if (RoundAmount(aged.totals.balance, 2) == 0) return aged;
-  std::string bytes;
   for (const OpenItem& item : items) {
     double amount = RoundAmount(item.amount, 2);
     aged.itemAmounts.push_back(amount);
-    platform::GetRecord(kVendorLedgerFile, item.leadRecord, bytes);
-    aged.lastLead = records::LedgerEntry::Decode(bytes);
     if (amount == 0) continue;
-    AgingColumn column = options.agingMethod == 2 ? AgeItemByMonth(options, aged.lastLead)
-                                                  : AgeItemByDays(options, aged.lastLead);
+    AgingColumn column = options.agingMethod == 2 ? AgeItemByMonth(options, item.lead)
+                                                  : AgeItemByDays(options, item.lead);
     AddToColumn(aged.totals, column, amount);
     aged.agedItems.emplace_back(column, amount);
   }
+  if (!items.empty()) aged.lastLead = std::move(items.back().lead);
   aged.reported = !aged.agedItems.empty();
   return aged;
 }

@@ -39,7 +39,10 @@ class ReadSnapshot : public ::testing::Test {
 TEST_F(ReadSnapshot, WaitsSilentlyForAPostingInProgressAndHoldsAllOfIt) {
   struct Case {
     const char* name;
-    bool wholeFiles;  // the posting locks both files whole, or only the records it writes
+    // The posting locks both files whole, or each record as it comes to it: the vendor's
+    // record is not locked yet when the reader starts, so a reader of one record at a
+    // time would take the old vendor with the new entry.
+    bool wholeFiles;
   };
   for (Case c : {Case{"whole files", true}, Case{"records", false}}) {
     SCOPED_TRACE(c.name);
@@ -49,12 +52,12 @@ TEST_F(ReadSnapshot, WaitsSilentlyForAPostingInProgressAndHoldsAllOfIt) {
       ASSERT_TRUE(platform::LockFile(4));
     } else {
       ASSERT_TRUE(platform::LockRecords(2, 3, 3));
-      ASSERT_TRUE(platform::LockRecords(4, 1, 1));
     }
     // Half of the posting is written: the new entry, not yet the vendor's balance.
     ASSERT_TRUE(platform::PutRecord(2, 3, c.wholeFiles ? "NEW E 3A" : "NEW E 3B"));
     handler.onRetry = [&] {
       if (handler.codes.size() < 3) return;
+      if (!c.wholeFiles) platform::LockRecords(4, 1, 1);
       platform::PutRecord(4, 1, c.wholeFiles ? "VENDOR A" : "VENDOR B");
       platform::UnlockFile(2);
       platform::UnlockFile(4);
@@ -133,11 +136,13 @@ TEST_F(ReadSnapshot, GivesTheRecordsThatReadsOneAtATimeGive) {
     for (std::int32_t r = 1; r <= 8; ++r) oneByOne.push_back(Record(number, r));
     ASSERT_TRUE(platform::ReadFileBytes(number, 36, 12, bytes));
     oneByOne.push_back(bytes);
+    oneByOne.push_back(std::to_string(platform::RecordCount(number)));
     {
       platform::ReadSnapshot walk({number});
       for (std::int32_t r = 1; r <= 8; ++r) fromCopy.push_back(Record(number, r));
       ASSERT_TRUE(platform::ReadFileBytes(number, 36, 12, bytes));
       fromCopy.push_back(bytes);
+      fromCopy.push_back(std::to_string(platform::RecordCount(number)));
     }
     EXPECT_EQ(fromCopy, oneByOne);
   }
