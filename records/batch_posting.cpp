@@ -130,17 +130,18 @@ double AddToPeriod(const JournalPolicy& policy, double old, double amount) {
   return (policy.roundStoredPeriodAmounts ? RoundAmount(old, 2) : old) + amount;
 }
 
-void LinkAndRollForward(const JournalPolicy& policy, int period, std::int32_t record,
-                        double amount, const std::string& accountType, GlBudgetRecord& budget) {
+void LinkAndRollForward(const JournalPolicy& policy, int batchFile, int period,
+                        std::int32_t record, double amount, const std::string& accountType,
+                        GlBudgetRecord& budget) {
   PeriodTotals& t = budget.periods[period];
   if (t.firstBatchEntry == 0) {
     t.firstBatchEntry = record;
   } else {
     std::string bytes;
-    platform::GetRecord(kPeriodBatchFile, t.lastBatchEntry, bytes);
+    platform::GetRecord(batchFile, t.lastBatchEntry, bytes);
     GlBatchRecord last = GlBatchRecord::Decode(bytes);
     last.nextBatchEntry = record;
-    platform::PutRecord(kPeriodBatchFile, t.lastBatchEntry, last.Encode());
+    platform::PutRecord(batchFile, t.lastBatchEntry, last.Encode());
   }
   t.lastBatchEntry = record;
   t.periodAmount = AddToPeriod(policy, t.periodAmount, amount);
@@ -235,13 +236,14 @@ int RollForwardLimit(int period, const std::string& accountType) {
 BatchResult PostBatch(const JournalPolicy& policy, const BatchPosting& posting,
                       const std::vector<BatchLine>& lines) {
   BatchResult result;
+  const BatchFiles& files = posting.files;
   if (lines.empty() || posting.period < 1 || posting.period > 36) return result;
 
-  bool emptyFile = platform::FileLength(kPeriodBatchFile) == 0;
+  bool emptyFile = platform::FileLength(files.periodBatch) == 0;
   GlBatchHeaderRecord h = NewBatchHeader();
   if (!emptyFile) {
     std::string bytes;
-    platform::GetRecord(kPeriodBatchFile, 1, bytes);
+    platform::GetRecord(files.periodBatch, 1, bytes);
     h = GlBatchHeaderRecord::Decode(bytes);
   }
   auto raiseCounters = [&] {
@@ -249,11 +251,11 @@ BatchResult PostBatch(const JournalPolicy& policy, const BatchPosting& posting,
     JournalCounter(h, policy.journalCode) += 1;
   };
   auto writeHeader = [&] {
-    platform::PutRecord(kPeriodBatchFile, 1, h.Encode());
-    if (policy.flushEachRecord) platform::Flush(kPeriodBatchFile);
+    platform::PutRecord(files.periodBatch, 1, h.Encode());
+    if (policy.flushEachRecord) platform::Flush(files.periodBatch);
   };
   if (policy.header == HeaderWrite::kOnceBeforeLines) {
-    if (emptyFile) platform::PutRecord(kPeriodBatchFile, 1, h.Encode());
+    if (emptyFile) platform::PutRecord(files.periodBatch, 1, h.Encode());
     raiseCounters();
     writeHeader();
   } else if (policy.header == HeaderWrite::kWithEachLine) {
@@ -280,27 +282,27 @@ BatchResult PostBatch(const JournalPolicy& policy, const BatchPosting& posting,
     }
     if (posting.onLine) posting.onLine(l);
 
-    std::int16_t accountRecord = FindAccountRecord(l.lineAccount);
+    std::int16_t accountRecord = FindAccountRecord(l.lineAccount, files.accountIndex);
     if (accountRecord <= 0) continue;
-    GlAccountRecord account = ReadAccountRecord(accountRecord);
+    GlAccountRecord account = ReadAccountRecord(accountRecord, files.account);
     SlotChoice slot = ChooseBudgetSlot(account, l.lineDivision, l.lineProfitCenter,
                                        policy.slotFallback);
     if (slot.index < 0) continue;
     std::int16_t budgetRecord = account.budgetSlots[slot.index].budgetRecord;
     std::string bytes;
-    platform::GetRecord(kAccountTotalsFile, budgetRecord, bytes);
+    platform::GetRecord(files.accountTotals, budgetRecord, bytes);
     GlBudgetRecord budget = GlBudgetRecord::Decode(bytes);
 
     h.entryCount += 1;
     std::int32_t record = h.entryCount + 1;
-    platform::PutRecord(kPeriodBatchFile, record,
+    platform::PutRecord(files.periodBatch, record,
                         BuildBatchRecord(policy, posting, bl, a, account, slot, h).Encode());
     result.total += a.amount;
-    if (policy.flushEachRecord) platform::Flush(kPeriodBatchFile);
-    platform::PutRecord(kPeriodBatchFile, 1, h.Encode());
+    if (policy.flushEachRecord) platform::Flush(files.periodBatch);
+    platform::PutRecord(files.periodBatch, 1, h.Encode());
 
-    LinkAndRollForward(policy, posting.period, record, a.amount, account.accountType, budget);
-    platform::PutRecord(kAccountTotalsFile, budgetRecord, budget.Encode());
+    LinkAndRollForward(policy, files.periodBatch, posting.period, record, a.amount, account.accountType, budget);
+    platform::PutRecord(files.accountTotals, budgetRecord, budget.Encode());
     result.records.push_back(record);
     ++result.linesWritten;
   }

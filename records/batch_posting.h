@@ -2,7 +2,8 @@
 // period's batch file GLBKET + period (file 10) as GlBatchRecords, each linked into the
 // period chain of its account, division and profit centre in GLBUDGET (file 9), with the
 // period amounts rolled forward. The caller holds GLINDEX (6), GLACCTS (8), GLBUDGET and the
-// batch file open and locked as its posting requires.
+// batch file open (under those numbers unless BatchPosting::files names others) and locked as
+// its posting requires.
 //
 // The posting programs differ in how they write a batch; a JournalPolicy holds those
 // differences, and the presets below are the policies of the programs:
@@ -31,6 +32,7 @@
 #include <string>
 #include <vector>
 
+#include "lib/frame/data_files.h"
 #include "records/gl_records.h"
 
 namespace records {
@@ -95,6 +97,14 @@ struct BatchLine {
   std::string batchDescription{};
 };
 
+// The file numbers the batch writer works on; the module's plan by default (QJOB has its own).
+struct BatchFiles {
+  int accountIndex = kAccountIndexFile;  // GLINDEX
+  int account = kAccountFile;            // GLACCTS
+  int accountTotals = kAccountTotalsFile;  // GLBUDGET
+  int periodBatch = kPeriodBatchFile;    // GLBKET + period
+};
+
 // What all lines of one transaction share.
 struct BatchPosting {
   int period = 0;  // 1-36
@@ -110,6 +120,7 @@ struct BatchPosting {
   std::vector<std::string> unmarkedAccounts;
   // Shown before each line is written (the program's progress message).
   std::function<void(const GlDistributionLine&)> onLine;
+  BatchFiles files;
 };
 
 struct BatchResult {

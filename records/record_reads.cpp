@@ -14,9 +14,9 @@ VendorRecord ReadVendorRecord(std::int16_t record) {
   return VendorRecord::Decode(bytes);
 }
 
-GlAccountRecord ReadAccountRecord(std::int16_t record) {
+GlAccountRecord ReadAccountRecord(std::int16_t record, int accountFile) {
   std::string bytes;
-  platform::GetRecord(kAccountFile, record, bytes);
+  platform::GetRecord(accountFile, record, bytes);
   return GlAccountRecord::Decode(bytes);
 }
 

@@ -181,14 +181,18 @@ PostingResult PostTransaction(const PostingRequest& r) {
   platform::PostingIntent intent(PostingIntentName());
   HeldFiles held = TakeLocks(r);
 
-  records::VendorRecord vendor = records::ReadVendorRecord(r.vendorRecord);
+  records::VendorChain ownChain;
+  records::VendorChain& chain = r.chain ? *r.chain : ownChain;
+  if (r.chain && chain.vendorRecord == r.vendorRecord) records::RefreshVendorChain(chain);
+  else chain = records::ReadVendorChain(r.vendorRecord);
+  records::VendorRecord& vendor = chain.vendor;
   records::ChainQuery query;
   query.order = records::ChainOrder::kInvoiceThenReference;
   query.invoiceNumber = r.invoiceNumber;
   query.referenceNumber = r.debitNoteNumber.empty() ? std::string(6, ' ') : r.debitNoteNumber;
   query.existence =
       r.ledgerOnly ? records::InvoiceExistence::kLedgerOnly : records::InvoiceExistence::kPosting;
-  records::ChainPosition at = records::WalkLedgerChain(vendor.ledgerHead, query);
+  records::ChainPosition at = records::WalkLedgerChain(chain, query);
 
   result.outcome = Recheck(r, at);
   // Another user may have deleted the vendor meanwhile, and a new vendor may hold its record.
@@ -224,7 +228,7 @@ PostingResult PostTransaction(const PostingRequest& r) {
                            LeftJustify(r.comment, 30));
   }
   vendor.vendorBalance = RoundAmount(vendor.vendorBalance, 2) + amount;
-  result.ledgerRecord = records::InsertLedgerEntry(r.vendorRecord, vendor, entry, at.insertAfter);
+  result.ledgerRecord = records::InsertLedgerEntry(chain, entry, at.insertAfter);
   result.vendorBalance = vendor.vendorBalance;
 
   if (!r.ledgerOnly) {

@@ -5,6 +5,7 @@
 #include "lib/frame/common_functions.h"
 #include "lib/frame/count_header.h"
 #include "lib/frame/data_files.h"
+#include "lib/frame/message_sections.h"
 #include "lib/frame/shared_state.h"
 #include "lib/input/yes_no_prompt.h"
 #include "lib/screen/grids.h"
@@ -21,37 +22,6 @@ namespace {
 
 const std::vector<std::string> kSections = {"MESS", "DBG1", "DBG2", "DBG3", "DBP1",
                                             "DBP3", "DFGD", "DTTY", "DTRN"};
-
-// A grid section: its legend items, then one line per column holding heading and width.
-void ReadGridSection(const MessageBlock& block, const std::string& tag,
-                     std::vector<std::string>& legend, std::vector<std::string>& headings,
-                     std::vector<int>& widths) {
-  const auto& numbers = block.Section(tag).headerNumbers;
-  int legendCount = numbers.size() > 0 ? numbers[0] : 0;
-  int columns = numbers.size() > 1 ? numbers[1] : 0;
-  auto lines = block.Lines(tag, legendCount + columns);
-  legend.assign(1, "");
-  headings.assign(1, "");
-  widths.assign(1, 0);
-  for (int i = 1; i <= legendCount; ++i) legend.push_back(GetListField(lines[i], 1));
-  for (int i = 1; i <= columns; ++i) {
-    headings.push_back(GetListField(lines[legendCount + i], 1));
-    widths.push_back(static_cast<int>(Val(GetListField(lines[legendCount + i], 2))));
-  }
-}
-
-// The texts of a section whose lines hold one text each, or several (DTRN).
-std::vector<std::string> SectionTexts(const MessageBlock& block, const std::string& tag) {
-  const auto& numbers = block.Section(tag).headerNumbers;
-  int lineCount = numbers.empty() ? 0 : numbers[0];
-  int perLine = numbers.size() > 1 ? numbers[1] : 1;
-  auto lines = block.Lines(tag, lineCount);
-  std::vector<std::string> texts(1);
-  for (int i = 1; i <= lineCount; ++i)
-    for (int k = 1; k <= perLine; ++k)
-      texts.push_back(GetListField(lines[i], static_cast<std::int16_t>(k)));
-  return texts;
-}
 
 // A field section: column and width of each field.
 std::vector<std::pair<int, int>> FieldSection(const MessageBlock& block, const std::string& tag,

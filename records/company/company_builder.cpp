@@ -434,6 +434,7 @@ void CompanyBuilder::Build() {
     for (const auto& r : purchases_[y]) history.push_back(r.Encode());
     WriteFile(path("APPURC" + years_[y].YearCode()), history);
   }
+  for (const auto& [name, records] : InventoryFiles()) WriteFile(path(name), records);
 }
 
 }  // namespace company

@@ -22,6 +22,7 @@
 #include "lib/frame/shared_state.h"
 #include "records/check_form.h"
 #include "records/gl_records.h"
+#include "records/inventory_records.h"
 #include "records/ledger_records.h"
 #include "records/system_parameters.h"
 #include "records/vendor_records.h"
@@ -50,6 +51,41 @@ struct EntryFields {
   std::string division = "01", profitCenter = "01";
   double discount = 0;            // discountTaken
   std::string purchaseOrder{};    // purchaseOrderNumber
+};
+
+// Records of the inventory and purchase-order modules, for the vendor inquiry.
+struct InventoryPurchaseFields {
+  std::string itemCode{}, location = "01";
+  std::int16_t kind = 1;
+  std::string kindDetail{}, date{};
+  float quantity = 1;
+  double unitPrice = 0;
+  float discountPercent = 0;
+  std::string serialFrom{}, serialTo{}, text{}, reference{}, orderRef{};
+};
+struct OrderLineFields {
+  std::string itemCode{}, location = "01", text{};
+  float ordered = 1;
+  double price = 0;
+  float received = 0;
+};
+struct PurchaseOrderFields {
+  std::string number{};
+  std::int16_t status = 2;
+  std::string date{}, shipDate{}, location = "01";
+  std::vector<OrderLineFields> lines{};
+};
+struct SerialFields {
+  std::string from{}, to{}, vendor{}, order{};
+  float quantity = 1, used = 0;
+  std::int16_t kind = records::kSerialOnPurchaseOrder;
+};
+// An item of INDEX + suffix and INVENT + suffix with its serial numbers; secondArea puts
+// its index entry in the index file's second area.
+struct InventoryItemFields {
+  std::string itemCode{}, location = "01", suffix = "01";
+  bool secondArea = false;
+  std::vector<SerialFields> serials{};
 };
 
 class CompanyBuilder {
@@ -91,6 +127,13 @@ class CompanyBuilder {
   // The vendor check form, records 90-97 of SYSPARAM as the check-form set-up writes them.
   CompanyBuilder& CheckForm(const records::CheckForm& form);
 
+  // Linked at the end of the vendor's chain of INBKET, or of POTOP with its POBODY lines.
+  CompanyBuilder& InventoryPurchase(const std::string& vendor, const InventoryPurchaseFields& p);
+  CompanyBuilder& PurchaseOrder(const std::string& vendor, const PurchaseOrderFields& order);
+  CompanyBuilder& InventoryItem(const InventoryItemFields& item);
+
+  // The inventory and purchase-order files are written only when something was added to
+  // them, so that a company without those modules has none of their files.
   void Build();
 
   // What was built, for tests.
@@ -107,6 +150,8 @@ class CompanyBuilder {
 
  private:
   void LinkEntry(records::LedgerEntry entry);
+  // Name (without ".RND") and records of each inventory or purchase-order file to write.
+  std::vector<std::pair<std::string, std::vector<std::string>>> InventoryFiles() const;
   int VendorIndex(const std::string& code) const;
 
   std::string dataDir_;
@@ -127,6 +172,12 @@ class CompanyBuilder {
   std::vector<std::int16_t> chainTails_;        // per vendor: last record of its chain
   // purchases_[year][vendor index] = the vendor's record of that year's file
   std::array<std::vector<records::PurchaseHistoryRecord>, 3> purchases_;
+  // Record k + 1 of INBKET, POTOP, POBODY, INSERIAL at [k - 1].
+  std::vector<records::InventoryPurchaseRecord> inventoryPurchases_;
+  std::vector<records::PurchaseOrderHeader> orders_;
+  std::vector<records::PurchaseOrderLine> orderLines_;
+  std::vector<records::SerialNumberRecord> serials_;
+  std::vector<InventoryItemFields> items_;
 };
 
 }  // namespace company

@@ -9,6 +9,7 @@
 #include "platform/clock/clock.h"
 #include "records/system_parameters.h"
 #include "records/company/company_builder.h"
+#include "records/company/job_cost_company.h"
 
 namespace company {
 namespace {
@@ -136,6 +137,36 @@ void AddLedgerHistory(CompanyBuilder& b, const std::string& date) {
   b.Invoice("LONDON", "LPM-88", lastYear(12, 1), 2210.00);
 }
 
+// A few inventory purchases of ACME and BOLTCO, and open purchase orders of ACME, for the
+// vendor inquiry's purchase history and outstanding orders.
+void AddInventoryAndOrders(CompanyBuilder& b, const std::string& date) {
+  int month = std::stoi(date.substr(2, 2));
+  auto thisYear = [&](int back, int day) { return DateIn(date, 0, std::max(1, month - back), day); };
+  b.InventoryPurchase("ACME", {.itemCode = "STEEL-PLATE", .date = thisYear(0, 3), .quantity = 12,
+                               .unitPrice = 21.50, .text = "Steel plate 4x8", .reference = "1203"})
+      .InventoryPurchase("ACME", {.itemCode = "WELD-ROD", .date = thisYear(0, 3), .quantity = 40,
+                                  .unitPrice = 1.25, .discountPercent = 2,
+                                  .text = "Welding rod, box", .reference = "1203"})
+      .InventoryPurchase("ACME", {.itemCode = "STEEL-PLATE", .date = thisYear(1, 12),
+                                  .quantity = 30, .unitPrice = 21.00, .text = "Steel plate 4x8",
+                                  .reference = "1187"})
+      .InventoryPurchase("BOLTCO", {.itemCode = "BOLT-M10", .date = thisYear(0, 1),
+                                    .quantity = 500, .unitPrice = 0.35, .text = "Bolts M10",
+                                    .reference = "B-2290"});
+  b.PurchaseOrder("ACME", {.number = "4410", .date = thisYear(0, 2), .shipDate = thisYear(0, 20),
+                           .lines = {{.itemCode = "STEEL-PLATE", .text = "Steel plate 4x8",
+                                      .ordered = 20, .price = 21.50, .received = 12},
+                                     {.itemCode = "WELD-ROD", .text = "Welding rod, box",
+                                      .ordered = 60, .price = 1.25, .received = 40}}})
+      .PurchaseOrder("ACME", {.number = "4431", .date = thisYear(0, 5),
+                              .shipDate = thisYear(0, 25),
+                              .lines = {{.itemCode = "GRINDER", .text = "Angle grinder",
+                                         .ordered = 2, .price = 89.00}}});
+  b.InventoryItem({.itemCode = "STEEL-PLATE"})
+      .InventoryItem({.itemCode = "WELD-ROD"})
+      .InventoryItem({.itemCode = "GRINDER"});
+}
+
 }  // namespace
 
 void BuildDemoCompany(const std::string& dataDir, const std::string& accountingDate) {
@@ -151,7 +182,9 @@ void BuildDemoCompany(const std::string& dataDir, const std::string& accountingD
   AddChartOfAccounts(b);
   AddVendors(b);
   AddLedgerHistory(b, accountingDate);
+  AddInventoryAndOrders(b, accountingDate);
   b.Build();
+  AddDemoJobs(dataDir);
 }
 
 void CreateLargeCompany(const std::string& dataDir, const LargeCompanyOptions& o) {

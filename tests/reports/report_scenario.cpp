@@ -1,76 +1,13 @@
 // Running the report programs headless for the scenario tests.
 #include "tests/reports/report_scenario.h"
 
-#include <cstdlib>
-#include <fstream>
-
-#include "lib/print/form_printer_table.h"
-#include "lib/print/printer_catalog.h"
-#include "platform/transfer/transfer_block.h"
 #include "tests/support/program_dir.h"
 
 namespace fs = std::filesystem;
 
-namespace {
-
-const fs::path kBin = QUORVANE_PROGRAM_DIR;
-
-void WriteBytes(const fs::path& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << bytes;
-}
-
-}  // namespace
-
-ReportScenario::ReportScenario(const std::string& name) : scratch_(testsupport::Scratch(name)) {
-  std::vector<std::pair<std::string, fs::path>> programs = {{"quorun", kBin / "quorun"}};
-  for (const char* code : {"QAGE", "QLST", "QLBL", "QDSC", "QPAN", "QANN", "REPO", "MENU", "QVND"})
-    if (fs::exists(kBin / (std::string(code) + ".EXE")))
-      programs.emplace_back(std::string(code) + ".EXE", kBin / (std::string(code) + ".EXE"));
-  testsupport::MakeProgramDir(scratch_ / "bin", programs);
-}
-
-int ReportScenario::Run(const std::string& program, const std::string& keys) {
-  const std::string quorun = (scratch_ / "bin" / "quorun").string();
-  const std::string stateFile = (scratch_ / "state.blk").string();
-  const std::map<std::string, std::string> env = {
-      {"QUORVANE_CONFIG", (scratch_ / "quorvane.cfg").string()}};
-  int saved = testsupport::RunProgram(
-      {quorun, "--data", DataDir(), "--program", program, "--save-state", stateFile}, env);
-  if (saved != 0) return saved;
-  auto block = platform::DecodeTransferBlock(testsupport::ReadText(stateFile));
-  if (!block) return -1;
-  SharedState state;
-  if (!DecodeSharedState(block->sharedState, state)) return -1;
-  state.accountingDate = accountingDate;
-  state.reportToScreen = 0;
-  state.wideReportsCondensed = 0;
-  state.pageLength = pageLength;
-  WriteFormSlot(state.formPrinterTable, 1, {toScreen ? kPrintToScreen : 0, 1});
-  if (editState) editState(state);
-  block->sharedState = EncodeSharedState(state);
-  WriteBytes(stateFile, platform::EncodeTransferBlock(*block));
-
-  fs::path previous = fs::current_path();
-  fs::current_path(scratch_);  // SCREEN.REP is written in the current directory
-  int status = testsupport::RunProgram({quorun, "--data", DataDir(), "--program", program,
-                                        "--state", stateFile, "--out", (scratch_ / "out").string(),
-                                        "--type", keys},
-                                       env);
-  fs::current_path(previous);
-  return status;
-}
-
-std::string ReportScenario::ScreenReport() const { return testsupport::ReadText(scratch_ / "SCREEN.REP"); }
-std::string ReportScenario::PrinterFile() const {
-  return testsupport::ReadText(fs::path(DataDir()) / "LPT1.PRN");
-}
-std::string ReportScenario::Snap(const std::string& name) const {
-  return testsupport::ReadText(scratch_ / "out" / (name + ".txt"));
-}
-std::string ReportScenario::Transfers() const {
-  return testsupport::ReadText(scratch_ / "out" / "transfers.txt");
-}
+ReportScenario::ReportScenario(const std::string& name)
+    : ProgramScenario(name, {"QAGE", "QLST", "QLBL", "QDSC", "QPAN", "QANN", "QLED", "QVEW", "REPO",
+                             "MENU", "QVND"}) {}
 
 std::string Golden(const std::string& name, const std::string& actual) {
   return testsupport::Golden(fs::path(QUORVANE_SOURCE_DIR) / "tests" / "reports" / "golden" / name,

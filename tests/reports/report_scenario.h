@@ -10,33 +10,13 @@
 //   EXPECT_EQ(run.ScreenReport(), Golden("QAGE-days.rep"));
 #pragma once
 
-#include <filesystem>
-#include <functional>
 #include <string>
 
-#include "lib/frame/shared_state.h"
+#include "tests/support/program_scenario.h"
 
-class ReportScenario {
+class ReportScenario : public testsupport::ProgramScenario {
  public:
   explicit ReportScenario(const std::string& name);
-
-  std::string DataDir() const { return (scratch_ / "DATA").string(); }
-  // Changes to the shared state the program starts with (after the defaults below).
-  std::function<void(SharedState&)> editState;
-  std::string accountingDate = "910331";
-  bool toScreen = true;          // the reports form prints to the screen file, else LPT1
-  std::int16_t pageLength = 66;  // with a printer
-
-  // Runs the program with the key script; the exit status of quorun.
-  int Run(const std::string& program, const std::string& keys);
-
-  std::string ScreenReport() const;
-  std::string PrinterFile() const;  // LPT1.PRN of the data directory
-  std::string Snap(const std::string& name) const;
-  std::string Transfers() const;
-
- private:
-  std::filesystem::path scratch_;
 };
 
 // The expected report tests/reports/golden/name; with QUORVANE_UPDATE_GOLDEN set in the
