@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string>
 
+#include "records/ledger_records.h"
+
 struct AgingOptions {
   std::int16_t agingMethod = 1;      // 1 aged by days, 2 by calendar month
   std::string itemKinds = "B";       // "P" payables only, "D" deposits only, "B" both
@@ -19,11 +21,12 @@ struct AgingOptions {
   double closingRate = 1.0;          // for items in a currency other than countryCode
 };
 
-// One open item: its net amount (positive: owed to the vendor) and the APBKET record of the
-// entry that opened it (its lead entry: date, terms, type).
+// One open item: its net amount (positive: owed to the vendor), the APBKET record of the
+// entry that opened it (its lead entry: date, terms, type) and that entry.
 struct OpenItem {
   double amount = 0;
   std::int16_t leadRecord = 0;
+  records::LedgerEntry lead;
 };
 
 enum class AgingColumn { kCurrent = 0, kAged1 = 1, kAged2 = 2, kAged3 = 3 };

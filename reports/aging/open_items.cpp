@@ -39,8 +39,7 @@ class ItemCollector {
   // An opening entry of another division was ignored: what applies to it is ignored too,
   // until the next opening entry that is taken.
   bool ignoring_ = false;
-  std::int16_t leadRecord_ = 0;
-  LedgerEntry lead_;
+  OpenItem item_;  // the item being built; its lead's storage is kept from item to item
 };
 
 bool ItemCollector::TakesPart() const {
@@ -60,7 +59,8 @@ bool ItemCollector::OpensItem(const LedgerEntry& e) const {
 // the running values and carries into the next item.
 void ItemCollector::CloseItem() {
   if (std::fabs(net_) <= 0.009) return;
-  visit_({net_ + (options_.closingRate - 1) * foreign_, leadRecord_}, lead_);
+  item_.amount = net_ + (options_.closingRate - 1) * foreign_;
+  visit_(item_);
   net_ = 0;
   foreign_ = 0;
 }
@@ -82,10 +82,10 @@ void ItemCollector::Take(std::int16_t record, const LedgerEntry& e) {
         ignoring_ = false;
         CloseItem();
         previousInvoice_ = e.invoiceNumber;
-        leadRecord_ = record;
+        item_.leadRecord = record;
         itemCurrency_ = records::TrimRight(e.currencyCode);
         Add(amount);
-        lead_ = e;  // a copy into storage kept from item to item
+        item_.lead = e;
       }
     } else if (!ignoring_ &&
                (e.invoiceNumber == previousInvoice_ ||

@@ -8,10 +8,10 @@
 // itemKinds and divisionChoice choose the items. Amounts in a currency other than
 // countryCode are converted at closingRate.
 //
-// Each item goes to the visitor as it is closed, with its lead entry (valid for the call),
-// so that the walk decodes every entry once and keeps none.
+// Each item goes to the visitor as it is closed (valid for the call), so that the walk
+// decodes every entry once and keeps none.
 //
-//   VisitOpenItems(options, "U", vendor, [&](const OpenItem& item, const LedgerEntry& lead) {
+//   VisitOpenItems(options, "U", vendor, [&](const OpenItem& item) {
 //     amounts.push_back(item.amount);
 //   });
 #pragma once
@@ -19,12 +19,10 @@
 #include <functional>
 #include <string>
 
-#include "records/ledger_records.h"
 #include "records/vendor_records.h"
 #include "reports/aging/aging_types.h"
 
-using OpenItemVisitor =
-    std::function<void(const OpenItem& item, const records::LedgerEntry& lead)>;
+using OpenItemVisitor = std::function<void(const OpenItem& item)>;
 
 void VisitOpenItems(const AgingOptions& options, const std::string& countryCode,
                     const records::VendorRecord& vendor, const OpenItemVisitor& visit);

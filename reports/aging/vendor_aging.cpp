@@ -36,15 +36,15 @@ VendorAging AgeVendor(const AgingOptions& options, const std::string& countryCod
   // again when the items come to a zero balance.
   VendorAging aged;
   VisitOpenItems(options, countryCode, vendor,
-                 [&](const OpenItem& item, const records::LedgerEntry& lead) {
+                 [&](const OpenItem& item) {
                    double amount = RoundAmount(item.amount, 2);
                    aged.totals.balance = RoundAmount(aged.totals.balance + amount, 2);
                    aged.itemAmounts.push_back(amount);
-                   aged.lastLead = lead;
+                   aged.lastLead = item.lead;
                    if (amount == 0) return;
                    aged.agedItems.emplace_back(options.agingMethod == 2
-                                                   ? AgeItemByMonth(options, lead)
-                                                   : AgeItemByDays(options, lead),
+                                                   ? AgeItemByMonth(options, item.lead)
+                                                   : AgeItemByDays(options, item.lead),
                                                amount);
                  });
   if (RoundAmount(aged.totals.balance, 2) == 0) {

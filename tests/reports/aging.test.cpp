@@ -136,7 +136,7 @@ class OpenItemsTest : public ::testing::Test {
   }
   std::vector<double> ItemAmounts(const std::string& code, const AgingOptions& o) {
     std::vector<double> amounts;
-    VisitOpenItems(o, "U", Vendor(code), [&](const OpenItem& item, const records::LedgerEntry&) {
+    VisitOpenItems(o, "U", Vendor(code), [&](const OpenItem& item) {
       amounts.push_back(item.amount);
     });
     return amounts;
