@@ -211,11 +211,7 @@ int main(int argc, char** argv) {
   }
 
   int syncs = SyncsOfOnePosting(c.data, "V00009");
-  double sync = OneSync(c.data);
-  double allowed = 1 / (syncs * sync);
-  std::printf("one posting: %d fdatasync calls; one record write and fdatasync %.3f ms here: "
-              "%.0f postings/s allowed by the syncs alone\n",
-              syncs, sync * 1000, allowed);
+  double syncBefore = OneSync(c.data);
 
   int number = 100000;
   auto keysFor = [&](const std::string& vendor, int count) {
@@ -235,10 +231,8 @@ int main(int argc, char** argv) {
   });
   double oneRate = postings / (one.median - empty);
   std::printf("QPST start and end alone: %.1f ms\n", empty * 1000);
-  std::printf("one QPST, %d postings: %s, %.0f postings/s (%.0f with its start and end), "
-              "%.2f of what the syncs allow (target >= 0.5)\n",
-              postings, bench::Describe(one).c_str(), oneRate, postings / one.median,
-              oneRate / allowed);
+  std::printf("one QPST, %d postings: %s, %.0f postings/s (%.0f with its start and end)\n",
+              postings, bench::Describe(one).c_str(), oneRate, postings / one.median);
 
   bench::Figures apart = bench::Measure(o.runs, [&] {
     std::vector<std::vector<std::string>> runs;
@@ -270,9 +264,13 @@ int main(int argc, char** argv) {
               "(target <= 5)\n",
               longEach * 1000, shortEach * 1000, longEach / shortEach);
 
-  double syncAfter = OneSync(c.data);
-  std::printf("one record write and fdatasync after the runs: %.3f ms (before %.3f)\n",
-              syncAfter * 1000, sync * 1000);
+  // The disk's own pace: the quicker of the measures before and after the runs.
+  double sync = std::min(syncBefore, OneSync(c.data));
+  double allowed = 1 / (syncs * sync);
+  std::printf("one posting makes %d fdatasync calls; one record write and fdatasync takes "
+              "%.3f ms here: %.0f postings/s allowed by the syncs alone; one QPST makes %.2f "
+              "of that (target >= 0.5)\n",
+              syncs, sync * 1000, allowed, oneRate / allowed);
   std::vector<std::string> failures = company::PostingInvariantFailures(c.data.string());
   for (const std::string& f : failures) std::printf("  %s\n", f.c_str());
   std::printf("invariants after the runs: %zu failures\n", failures.size());
