@@ -181,8 +181,7 @@ TEST_F(CheckPrinting, StubsTakeTheCheckEntriesAndLeaveTheRest) {
             Entry(2, "100", "1001", "910615", 20.00, "DISCOUNT TAKEN")};  // shown in no line
   std::vector<records::ChainedEntry> chain;
   for (std::size_t i = 0; i < ledger.size(); ++i)
-    if (ledger[i].entryType != records::entry_type::kRemoved)  // as ChainEntries gives them
-      chain.push_back({static_cast<std::int16_t>(i + 2), ledger[i]});
+    chain.push_back({static_cast<std::int16_t>(i + 2), ledger[i]});
   CheckToPrint c = Check({}, 450.00);
   GatherStubEntries(chain, "   100", c);
   std::vector<std::int16_t> taken;
