@@ -334,4 +334,65 @@ TEST(CheckRun, EveryWayOutLeavesNoWorkFile) {
   }
 }
 
+TEST(CheckRun, EscWhileCollectingPrintsAndMarksNothing) {
+  ProgramScenario run("qchk-esc-collecting", kPrograms);
+  PrintToLpt1(run);
+  CheckCompany company(run.DataDir());
+  company.builder.Vendor({.code = "ACME", .name = "Acme"});
+  company.Paid("ACME", "100", "1001", 10.00);
+  company.Build({{"ACME", "100", "1001", 10.00}});
+  ASSERT_EQ(run.Run("QCHK", std::string(kDefaults) + "{poll}{Esc}"), 0);
+  EXPECT_EQ(run.PrinterFile(), std::string(25, ' ') + "-Check Printing Cancelled-\r\n");
+  EXPECT_EQ(PrintedMark(BatchFile(run, company), 2), ' ');
+  EXPECT_FALSE(WorkFilesLeft(run));
+}
+
+TEST(CheckRun, AResetPrinterGetsTwelveCharactersPerInchAgain) {
+  ProgramScenario run("qchk-twelve", kPrograms);
+  PrintToLpt1(run);
+  run.editState = [](SharedState& s) { WriteFormSlot(s.formPrinterTable, 8, {8, 1}); };  // HP laser
+  CheckCompany company(run.DataDir());
+  company.builder.CheckForm(records::StandardCheckForm(12, false, records::DefaultSummaryItemNames()));
+  for (const char* code : {"ACME", "BETA"}) company.builder.Vendor({.code = code, .name = code});
+  company.Paid("ACME", "100", "1001", 10.00).Paid("BETA", "200", "1002", 20.00);
+  company.Build({{"ACME", "100", "1001", 10.00}, {"BETA", "200", "1002", 20.00}});
+  ASSERT_EQ(run.Run("QCHK", std::string(kDefaults) + "N Y"), 0);
+  const std::string printed = run.PrinterFile();
+  const std::string twelveOn = "\x1b(s12H";
+  int sent = 0;
+  for (std::size_t p = printed.find(twelveOn); p != std::string::npos; p = printed.find(twelveOn, p + 1)) ++sent;
+  EXPECT_EQ(PrintedCheckNumbers(printed), (std::vector<std::string>{"1001", "1002", "1001", "1002"}));
+  // At the start, after the words of each of the four checks, and when the printer was made
+  // ready again.
+  EXPECT_EQ(sent, 6);
+  EXPECT_LT(printed.find(twelveOn), printed.find("\r\n"));
+}
+
+TEST(CheckRun, WithoutVendorsOrABankThereIsNothingToPrint) {
+  struct Case {
+    const char* name;
+    bool vendors, bank;
+    std::string transfers;
+  };
+  for (const Case& c : {Case{"no-vendors", false, true, "QCHK QVND QCHK\n"},
+                        Case{"no-bank", true, false, "QCHK MENU QCHK\n"}}) {
+    SCOPED_TRACE(c.name);
+    ProgramScenario run(std::string("qchk-") + c.name, kPrograms);
+    PrintToLpt1(run);
+    company::CompanyBuilder builder(run.DataDir());
+    builder.FiscalYearsAround(kDate)
+        .Account("1000", "First National Bank", "B", {{"01", "01"}})
+        .CheckForm(records::StandardCheckForm(10, false, records::DefaultSummaryItemNames()));
+    if (c.bank) builder.SpecialAccount(2, "1000");
+    if (c.vendors) builder.Vendor({.code = "ACME", .name = "Acme"});
+    builder.Build();
+    ASSERT_EQ(run.Run("QCHK", "{snap message} "), 0);
+    EXPECT_NE(run.Snap("message").find(c.vendors ? "No bank account is set up for checks." : "Vendor file is empty."),
+              std::string::npos)
+        << run.Snap("message");
+    EXPECT_EQ(run.Transfers().substr(0, c.transfers.size()), c.transfers);
+    EXPECT_FALSE(WorkFilesLeft(run));
+  }
+}
+
 }  // namespace
