@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "lib/frame/run_work_files.h"
 #include "lib/frame/shared_state.h"
 #include "platform/errors/run_time_error.h"
 #include "platform/headless/headless_session.h"
@@ -68,6 +69,7 @@ bool ReceiveTransfer() {
 // A target that cannot be started goes to the handler, which may have it tried again; a
 // handler that lets the program go on leaves it nowhere to go but the root program.
 void TransferToProgram(const std::string& programName) {
+  DeleteRunWorkFiles();
   for (;;) {
     platform::TransferBlock block;
     block.sharedState = EncodeSharedState(Shared());
@@ -82,6 +84,7 @@ void TransferToProgram(const std::string& programName) {
 }
 
 void StartRootProgram() {
+  DeleteRunWorkFiles();
   for (;;) {
     int code = platform::ExecProgram("QUORVANE", nullptr, "");
     if (platform::RaiseRunTimeError(code) != platform::ErrorAction::Retry) std::exit(1);
