@@ -8,11 +8,11 @@
 
 namespace records {
 
-std::int16_t FindAccountRecord(const std::string& account) {
-  std::int16_t count = ReadCount16(kAccountIndexFile);
+std::int16_t FindAccountRecord(const std::string& account, int indexFile) {
+  std::int16_t count = ReadCount16(indexFile);
   std::int16_t found = 0, entry = 0, record = 0;
   if (count > 0)
-    SPEBINRY(FirstIndexArea(kAccountIndexFile), count, LeftJustify(account, 6), found, entry,
+    SPEBINRY(FirstIndexArea(static_cast<std::int16_t>(indexFile)), count, LeftJustify(account, 6), found, entry,
              record);
   return found ? record : 0;
 }

@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "lib/frame/common_functions.h"
+#include "lib/frame/count_header.h"
+#include "lib/frame/damaged_file.h"
 #include "lib/frame/data_files.h"
 #include "lib/index/index_area.h"
 #include "platform/files/record_files.h"
@@ -130,22 +132,58 @@ double AddToPeriod(const JournalPolicy& policy, double old, double amount) {
   return (policy.roundStoredPeriodAmounts ? RoundAmount(old, 2) : old) + amount;
 }
 
-void LinkAndRollForward(const JournalPolicy& policy, int period, std::int32_t record,
-                        double amount, const std::string& accountType, GlBudgetRecord& budget) {
+void LinkAndRollForward(const JournalPolicy& policy, int batchFile, int period,
+                        std::int32_t record, double amount, const std::string& accountType,
+                        GlBudgetRecord& budget) {
   PeriodTotals& t = budget.periods[period];
   if (t.firstBatchEntry == 0) {
     t.firstBatchEntry = record;
   } else {
     std::string bytes;
-    platform::GetRecord(kPeriodBatchFile, t.lastBatchEntry, bytes);
+    platform::GetRecord(batchFile, t.lastBatchEntry, bytes);
     GlBatchRecord last = GlBatchRecord::Decode(bytes);
     last.nextBatchEntry = record;
-    platform::PutRecord(kPeriodBatchFile, t.lastBatchEntry, last.Encode());
+    platform::PutRecord(batchFile, t.lastBatchEntry, last.Encode());
   }
   t.lastBatchEntry = record;
   t.periodAmount = AddToPeriod(policy, t.periodAmount, amount);
   for (int q = period + 1; q <= RollForwardLimit(period, accountType); ++q)
     budget.periods[q].periodAmount = AddToPeriod(policy, budget.periods[q].periodAmount, amount);
+}
+
+// Where a line posts: its account, the slot and the slot's GLBUDGET record; budgetRecord 0
+// when the account or a slot is missing (the line is dropped).
+struct LineTarget {
+  GlAccountRecord account;
+  SlotChoice slot;
+  std::int16_t budgetRecord = 0;
+};
+
+LineTarget TargetOf(const JournalPolicy& policy, const BatchFiles& files,
+                    const GlDistributionLine& l) {
+  LineTarget t;
+  std::int16_t accountRecord = FindAccountRecord(l.lineAccount, files.accountIndex);
+  if (accountRecord <= 0) return t;
+  t.account = ReadAccountRecord(accountRecord, files.account);
+  t.slot = ChooseBudgetSlot(t.account, l.lineDivision, l.lineProfitCenter, policy.slotFallback);
+  if (t.slot.index >= 0) t.budgetRecord = t.account.budgetSlots[t.slot.index].budgetRecord;
+  return t;
+}
+
+// A period's chain pointers in GLBUDGET: both 0 (no entry yet), or batch records of the file.
+bool PeriodChainIsSound(const BatchFiles& files, const GlBudgetRecord& budget,
+                        std::int16_t budgetRecord, int period, std::int32_t entryCount) {
+  const PeriodTotals& t = budget.periods[period];
+  std::string whose = "period " + std::to_string(period) + " of GLBUDGET record " +
+                      std::to_string(budgetRecord) + " (" + TrimRight(budget.budgetKey) + ")";
+  if ((t.firstBatchEntry == 0) != (t.lastBatchEntry == 0)) {
+    return RaiseDamagedFile(files.accountTotals,
+                            "the first and last batch entries of " + whose + " disagree");
+  }
+  return CheckRecordPointer(files.periodBatch, t.firstBatchEntry, entryCount,
+                            "the first batch entry of " + whose) &&
+         CheckRecordPointer(files.periodBatch, t.lastBatchEntry, entryCount,
+                            "the last batch entry of " + whose);
 }
 
 }  // namespace
@@ -208,6 +246,31 @@ JournalPolicy ManualDisbursementPolicy() {
   return p;
 }
 
+bool PeriodBatchIsSound(const JournalPolicy& policy, int period,
+                        const std::vector<GlDistributionLine>& lines, const BatchFiles& files) {
+  std::int32_t entryCount = ReadCount32(files.periodBatch);
+  if (entryCount < 0) return false;
+  std::int32_t budgetRecords = platform::RecordCount(files.accountTotals);
+  for (const GlDistributionLine& l : lines) {
+    LineTarget target = TargetOf(policy, files, l);
+    if (target.budgetRecord == 0) continue;
+    const GlAccountRecord& account = target.account;
+    std::int16_t budgetRecord = target.budgetRecord;
+    if (budgetRecord > budgetRecords) {
+      return RaiseDamagedFile(files.account, "the budget record of account " +
+                                                TrimRight(account.accountCode) + " is " +
+                                                std::to_string(budgetRecord) + ", GLBUDGET holds " +
+                                                std::to_string(budgetRecords));
+    }
+    std::string bytes;
+    platform::GetRecord(files.accountTotals, budgetRecord, bytes);
+    if (!PeriodChainIsSound(files, GlBudgetRecord::Decode(bytes), budgetRecord, period,
+                            entryCount))
+      return false;
+  }
+  return true;
+}
+
 SlotChoice ChooseBudgetSlot(const GlAccountRecord& account, const std::string& division,
                             const std::string& profitCenter, SlotFallback fallback) {
   const auto& slots = account.budgetSlots;
@@ -235,13 +298,17 @@ int RollForwardLimit(int period, const std::string& accountType) {
 BatchResult PostBatch(const JournalPolicy& policy, const BatchPosting& posting,
                       const std::vector<BatchLine>& lines) {
   BatchResult result;
+  const BatchFiles& files = posting.files;
   if (lines.empty() || posting.period < 1 || posting.period > 36) return result;
+  std::vector<GlDistributionLine> distribution;
+  for (const BatchLine& bl : lines) distribution.push_back(bl.line);
+  if (!PeriodBatchIsSound(policy, posting.period, distribution, files)) return result;
 
-  bool emptyFile = platform::FileLength(kPeriodBatchFile) == 0;
+  bool emptyFile = platform::FileLength(files.periodBatch) == 0;
   GlBatchHeaderRecord h = NewBatchHeader();
   if (!emptyFile) {
     std::string bytes;
-    platform::GetRecord(kPeriodBatchFile, 1, bytes);
+    platform::GetRecord(files.periodBatch, 1, bytes);
     h = GlBatchHeaderRecord::Decode(bytes);
   }
   auto raiseCounters = [&] {
@@ -249,11 +316,11 @@ BatchResult PostBatch(const JournalPolicy& policy, const BatchPosting& posting,
     JournalCounter(h, policy.journalCode) += 1;
   };
   auto writeHeader = [&] {
-    platform::PutRecord(kPeriodBatchFile, 1, h.Encode());
-    if (policy.flushEachRecord) platform::Flush(kPeriodBatchFile);
+    platform::PutRecord(files.periodBatch, 1, h.Encode());
+    if (policy.flushEachRecord) platform::Flush(files.periodBatch);
   };
   if (policy.header == HeaderWrite::kOnceBeforeLines) {
-    if (emptyFile) platform::PutRecord(kPeriodBatchFile, 1, h.Encode());
+    if (emptyFile) platform::PutRecord(files.periodBatch, 1, h.Encode());
     raiseCounters();
     writeHeader();
   } else if (policy.header == HeaderWrite::kWithEachLine) {
@@ -280,27 +347,25 @@ BatchResult PostBatch(const JournalPolicy& policy, const BatchPosting& posting,
     }
     if (posting.onLine) posting.onLine(l);
 
-    std::int16_t accountRecord = FindAccountRecord(l.lineAccount);
-    if (accountRecord <= 0) continue;
-    GlAccountRecord account = ReadAccountRecord(accountRecord);
-    SlotChoice slot = ChooseBudgetSlot(account, l.lineDivision, l.lineProfitCenter,
-                                       policy.slotFallback);
-    if (slot.index < 0) continue;
-    std::int16_t budgetRecord = account.budgetSlots[slot.index].budgetRecord;
+    LineTarget target = TargetOf(policy, files, l);
+    if (target.budgetRecord == 0) continue;
+    const GlAccountRecord& account = target.account;
+    const SlotChoice& slot = target.slot;
+    std::int16_t budgetRecord = target.budgetRecord;
     std::string bytes;
-    platform::GetRecord(kAccountTotalsFile, budgetRecord, bytes);
+    platform::GetRecord(files.accountTotals, budgetRecord, bytes);
     GlBudgetRecord budget = GlBudgetRecord::Decode(bytes);
 
     h.entryCount += 1;
     std::int32_t record = h.entryCount + 1;
-    platform::PutRecord(kPeriodBatchFile, record,
+    platform::PutRecord(files.periodBatch, record,
                         BuildBatchRecord(policy, posting, bl, a, account, slot, h).Encode());
     result.total += a.amount;
-    if (policy.flushEachRecord) platform::Flush(kPeriodBatchFile);
-    platform::PutRecord(kPeriodBatchFile, 1, h.Encode());
+    if (policy.flushEachRecord) platform::Flush(files.periodBatch);
+    platform::PutRecord(files.periodBatch, 1, h.Encode());
 
-    LinkAndRollForward(policy, posting.period, record, a.amount, account.accountType, budget);
-    platform::PutRecord(kAccountTotalsFile, budgetRecord, budget.Encode());
+    LinkAndRollForward(policy, files.periodBatch, posting.period, record, a.amount, account.accountType, budget);
+    platform::PutRecord(files.accountTotals, budgetRecord, budget.Encode());
     result.records.push_back(record);
     ++result.linesWritten;
   }

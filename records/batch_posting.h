@@ -2,7 +2,8 @@
 // period's batch file GLBKET + period (file 10) as GlBatchRecords, each linked into the
 // period chain of its account, division and profit centre in GLBUDGET (file 9), with the
 // period amounts rolled forward. The caller holds GLINDEX (6), GLACCTS (8), GLBUDGET and the
-// batch file open and locked as its posting requires.
+// batch file open (under those numbers unless BatchPosting::files names others) and locked as
+// its posting requires.
 //
 // The posting programs differ in how they write a batch; a JournalPolicy holds those
 // differences, and the presets below are the policies of the programs:
@@ -22,6 +23,10 @@
 //   flush per record  yes               no                yes
 //   period amounts    stored rounded    added as they are stored rounded
 //
+// Before the first write the batch file's count, the GLBUDGET record of each line and its
+// chain pointers for the period are checked against the files: a damaged one raises the
+// damaged-file error (lib/frame/damaged_file.h) and nothing is written.
+//
 //   BatchPosting p; p.period = 14; p.entryDate = "910615"; ...
 //   BatchResult r = PostBatch(PurchaseJournalPolicy(), p, lines);
 #pragma once
@@ -31,6 +36,7 @@
 #include <string>
 #include <vector>
 
+#include "lib/frame/data_files.h"
 #include "records/gl_records.h"
 
 namespace records {
@@ -95,6 +101,14 @@ struct BatchLine {
   std::string batchDescription{};
 };
 
+// The file numbers the batch writer works on; the module's plan by default (QJOB has its own).
+struct BatchFiles {
+  int accountIndex = kAccountIndexFile;  // GLINDEX
+  int account = kAccountFile;            // GLACCTS
+  int accountTotals = kAccountTotalsFile;  // GLBUDGET
+  int periodBatch = kPeriodBatchFile;    // GLBKET + period
+};
+
 // What all lines of one transaction share.
 struct BatchPosting {
   int period = 0;  // 1-36
@@ -110,6 +124,7 @@ struct BatchPosting {
   std::vector<std::string> unmarkedAccounts;
   // Shown before each line is written (the program's progress message).
   std::function<void(const GlDistributionLine&)> onLine;
+  BatchFiles files;
 };
 
 struct BatchResult {
@@ -120,6 +135,13 @@ struct BatchResult {
 
 BatchResult PostBatch(const JournalPolicy& policy, const BatchPosting& posting,
                       const std::vector<BatchLine>& lines);
+
+// The check PostBatch makes before its first write, for a posting that writes other files
+// first: the batch file's count, and for each line the GLBUDGET record its slot names and
+// that record's chain pointers of period. A damaged one is raised, and then false.
+bool PeriodBatchIsSound(const JournalPolicy& policy, int period,
+                        const std::vector<GlDistributionLine>& lines,
+                        const BatchFiles& files = {});
 
 // The slot a line posts to: the first slot of the line's division and profit centre with a
 // budget record above 0, else the policy's fallback. index is -1 when there is none.

@@ -1,13 +1,12 @@
 #!/usr/bin/env bash
-# Builds the suite and starts it in this terminal (the demo company on first run).
+# Builds the suite and starts it in this terminal (the demo company on first run), through
+# the launcher, in this user's own working directory.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
+echo "Configuring the build in build/ ..."
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-# The build is quiet unless it fails; then its messages are shown.
-if ! log=$(ninja -C build 2>&1); then
-  printf '%s\n' "$log" >&2
-  exit 1
-fi
-cd build/bin
-exec ./QUORVANE.EXE
+# The first build takes a few minutes; ninja shows its progress as it goes.
+echo "Building the suite (the first time takes a few minutes) ..."
+ninja -C build
+exec build/quorvane

@@ -22,6 +22,9 @@
 //   [user-printer]
 //   condensedOn = 1B 0F
 //   condensedOff = 12
+//
+//   [printers]
+//   1 = 14 LPT2        # form 1 (reports): model 14, the word processing printer, on LPT2
 #include "platform/config/suite_config.h"
 
 #include <pwd.h>
@@ -92,6 +95,32 @@ std::string HexBytes(const std::string& bytes) {
     text += digits[c & 15];
   }
   return text;
+}
+
+// The printer ports by number, as the print routine's port menu counts them.
+constexpr const char* kPrinterPorts[] = {"LPT1",   "LPT2",   "LPT3",     "LPT4",
+                                         "COM1",   "COM2",   "COM3",     "COM4",
+                                         "LOCAL1", "LOCAL2", "NETWORK1", "NETWORK2"};
+
+// "model port" of a [printers] line: a model 1-16 or 99, a port by name or number 1-12.
+std::optional<SuiteConfig::FormPrinterSetting> ParseFormPrinter(const std::string& value) {
+  std::istringstream in(value);
+  std::string model, port, rest;
+  if (!(in >> model >> port) || (in >> rest)) return std::nullopt;
+  auto number = [](const std::string& text, int low, int high) -> int {
+    if (text.empty() || text.size() > 2 ||
+        text.find_first_not_of("0123456789") != std::string::npos)
+      return 0;
+    int n = std::stoi(text);
+    return n >= low && n <= high ? n : 0;
+  };
+  SuiteConfig::FormPrinterSetting setting;
+  setting.model = model == "99" ? 99 : number(model, 1, 16);
+  setting.port = number(port, 1, 12);
+  for (int p = 0; p < 12 && setting.port == 0; ++p)
+    if (port == kPrinterPorts[p]) setting.port = p + 1;
+  if (setting.model == 0 || setting.port == 0) return std::nullopt;
+  return setting;
 }
 
 struct ModuleFlag {
@@ -179,7 +208,8 @@ bool ParseSuiteConfig(const std::string& text, SuiteConfig& config, std::string&
                       const std::string& baseDirectory) {
   SuiteConfig parsed;
   parsed.path = config.path;
-  enum class Section { None, Company, Drives, Ports, Users, UserPrinter } section = Section::None;
+  enum class Section { None, Company, Drives, Ports, Users, UserPrinter, Printers } section =
+      Section::None;
   std::istringstream lines(text);
   std::string line;
   int number = 0;
@@ -204,6 +234,8 @@ bool ParseSuiteConfig(const std::string& text, SuiteConfig& config, std::string&
         section = Section::Users;
       } else if (name == "user-printer") {
         section = Section::UserPrinter;
+      } else if (name == "printers") {
+        section = Section::Printers;
       } else if (name.compare(0, 8, "company ") == 0 && !Trim(name.substr(8)).empty()) {
         std::string code = Trim(name.substr(8));
         for (const auto& company : parsed.companies)
@@ -258,6 +290,17 @@ bool ParseSuiteConfig(const std::string& text, SuiteConfig& config, std::string&
         parsed.userPrinter[key] = bytes;
         break;
       }
+      case Section::Printers: {
+        bool form = !key.empty() && key.size() <= 2 &&
+                    key.find_first_not_of("0123456789") == std::string::npos &&
+                    std::stoi(key) >= 1 && std::stoi(key) <= 16;
+        if (!form) return fail("a printer is set for a form 1 to 16");
+        auto setting = ParseFormPrinter(value);
+        if (!setting)
+          return fail("a form's printer is a model 1 to 16 or 99 and a port (LPT1 .. NETWORK2)");
+        parsed.formPrinters[std::stoi(key)] = *setting;
+        break;
+      }
     }
   }
   for (const auto& company : parsed.companies)
@@ -296,6 +339,11 @@ std::string FormatSuiteConfig(const SuiteConfig& config) {
   if (!config.userPrinter.empty()) {
     out << "\n[user-printer]\n";
     for (const auto& [name, bytes] : config.userPrinter) out << name << " = " << HexBytes(bytes) << "\n";
+  }
+  if (!config.formPrinters.empty()) {
+    out << "\n[printers]\n";
+    for (const auto& [form, printer] : config.formPrinters)
+      out << form << " = " << printer.model << " " << kPrinterPorts[printer.port - 1] << "\n";
   }
   return out.str();
 }

@@ -33,6 +33,12 @@ struct SuiteConfig {
   // The user-defined printer's (model 16) control strings by their shared-state names
   // ("condensedOn" .. "twelveCpiOff"), as the bytes sent; written in hex ("1B 45").
   std::map<std::string, std::string> userPrinter;
+  // The printer of a form (1-16: 1 reports, 8 vendor checks): model 1-16 or 99 and port 1-12.
+  struct FormPrinterSetting {
+    int model = 0, port = 1;
+    bool operator==(const FormPrinterSetting&) const = default;
+  };
+  std::map<int, FormPrinterSetting> formPrinters;
 };
 
 // Where the configuration lives (QUORVANE_CONFIG, else ~/.config/quorvane/quorvane.cfg).

@@ -230,13 +230,13 @@ bool InvoicePostingProgram::Post(PostingRequest& request) {
       Color(s.textColor, s.backgroundColor);
     };
   }
+  request.chain = &chain_;
   PostingResult result = PostTransaction(request);
   if (result.outcome != PostingOutcome::kPosted) {
     ShowPostingRefusal(result.outcome);
     ShowMessageLine(23, 1, "");
     return false;
   }
-  ledgerHead_ = records::ReadVendorRecord(vendorRecord_).ledgerHead;
   ShowVendorBalance();
   promptVendorCode_.clear();
   ClearInvoiceBalance();

@@ -22,8 +22,8 @@ void Refuse(const std::string& message) {
 }
 
 // Whether the vendor's chain holds a live debit-note entry with this reference number.
-bool DebitNoteExists(std::int16_t head, const std::string& reference) {
-  for (const records::ChainedEntry& c : records::ChainEntries(head))
+bool DebitNoteExists(const records::VendorChain& chain, const std::string& reference) {
+  for (const records::ChainedEntry& c : records::ChainEntries(chain))
     if (c.entry.invoiceNumber == kDebit && c.entry.referenceNumber == reference) return true;
   return false;
 }
@@ -43,7 +43,9 @@ FieldEnd InvoicePostingProgram::EnterInvoiceNumber() {
       platform::Beep();
       continue;
     }
-    records::InvoiceLookup found = records::FindInvoice(ledgerHead_, number, records::InvoiceMatch::kFirst);
+    // What other users posted to the vendor since the chain was read.
+    records::RefreshVendorChain(chain_);
+    records::InvoiceLookup found = records::FindInvoice(chain_, number, records::InvoiceMatch::kFirst);
     t_.postToDebit = false;
     if (t_.kind == 'I') {
       if (number == kDebit) {
@@ -73,7 +75,7 @@ FieldEnd InvoicePostingProgram::EnterInvoiceNumber() {
     if (found.found) {
       t_.invoiceDivision = found.division;
       t_.invoiceProfitCenter = found.profitCenter;
-      t_.invoiceBalance = records::InvoiceBalance(ledgerHead_, number);
+      t_.invoiceBalance = records::InvoiceBalance(chain_, number);
       ShowInvoiceBalance();
     }
     return FieldEnd::kAccepted;
@@ -91,7 +93,7 @@ FieldEnd InvoicePostingProgram::EnterDebitNoteNumber() {
       platform::Beep();
       continue;
     }
-    if (t_.kind == 'C' && !DebitNoteExists(ledgerHead_, number)) {
+    if (t_.kind == 'C' && !DebitNoteExists(chain_, number)) {
       Refuse(M(msg::kCannotCreditDebitNote));
       continue;
     }

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "records/gl_records.h"
+#include "records/ledger_chain.h"
 
 namespace qpst {
 
@@ -62,6 +63,9 @@ struct PostingRequest {
   std::string division, profitCenter;  // of the ledger-only entry
   // Shown before each batch line is written.
   std::function<void(const records::GlDistributionLine&)> onLine;
+  // The vendor's chain as the screens read it: brought up to date under the locks (only what
+  // can have changed is read) and kept as the posting leaves it. None: read under the locks.
+  records::VendorChain* chain = nullptr;
 };
 
 enum class PostingOutcome {

@@ -164,7 +164,9 @@ class InvoicePostingProgram {
   // The current vendor.
   std::string vendorCode_, vendorName_, vendorCurrency_, taxNumber_, expenseAccount_;
   std::string promptVendorCode_, promptVendorName_;
-  std::int16_t vendorRecord_ = 0, ledgerHead_ = 0;
+  std::int16_t vendorRecord_ = 0;
+  // The vendor's chain, read once when the vendor is taken and kept current by the postings.
+  records::VendorChain chain_;
   double rate_ = 1.0;
   float discountPercent_ = 0;
   std::int16_t discountDays_ = 0, netDays_ = 0, dueDayOfMonth_ = 0;

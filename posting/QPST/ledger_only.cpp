@@ -28,7 +28,7 @@ void InvoicePostingProgram::PostLedgerOnly() {
     if (key == s.keyF10) return;
     if (!key.empty()) continue;
     amount = Val(value);
-    t_.invoiceBalance = records::InvoiceBalance(ledgerHead_, t_.invoiceNumber);
+    t_.invoiceBalance = records::InvoiceBalance(chain_, t_.invoiceNumber);
     bool allowed = amount > 0 && amount < 9999999;
     if (t_.kind == 'D' && !t_.AgainstDebitNote())
       allowed &= amount <= RoundAmount(-t_.invoiceBalance, 2);

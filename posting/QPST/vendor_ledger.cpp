@@ -25,9 +25,9 @@ constexpr int kLastRow = 20;
 constexpr int kDebitColumn = 54;
 constexpr int kCreditColumn = 67;
 
-std::vector<records::LedgerEntry> LiveChain(std::int16_t head) {
+std::vector<records::LedgerEntry> LiveChain(const records::VendorChain& chain) {
   std::vector<records::LedgerEntry> entries;
-  for (records::ChainedEntry& c : records::ChainEntries(head)) entries.push_back(std::move(c.entry));
+  for (records::ChainedEntry& c : records::ChainEntries(chain)) entries.push_back(std::move(c.entry));
   return entries;
 }
 
@@ -45,7 +45,7 @@ std::string GroupOf(const records::LedgerEntry& e) {
 
 void InvoicePostingProgram::ShowVendorBalance() {
   double balance = 0;
-  for (const auto& e : LiveChain(ledgerHead_))
+  for (const auto& e : LiveChain(chain_))
     balance = RoundAmount(balance + RoundAmount(e.entryAmount, 2), 2);
   Color(Shared().textColor, Shared().backgroundColor);
   PrintAt(7, 2, WithSide(M(msg::kVendorBalance), balance, M(msg::kDebitSuffix),
@@ -119,7 +119,7 @@ void InvoicePostingProgram::ShowLedgerDisplay() {
     return true;
   };
 
-  std::vector<records::LedgerEntry> chain = LiveChain(ledgerHead_);
+  std::vector<records::LedgerEntry> chain = LiveChain(chain_);
   std::string group, previousInvoice;
   double sum = 0;
   for (std::size_t i = 0; i < chain.size() && !quit; ++i) {

@@ -59,6 +59,8 @@ bool InvoicePostingProgram::AskVendor() {
       platform::Beep();
       continue;
     }
+    records::VendorRecord checked;
+    if (!records::ReadIndexedVendor(code, f.recordNumber, checked)) continue;
     TakeVendor(f.recordNumber);
     return true;
   }
@@ -66,13 +68,13 @@ bool InvoicePostingProgram::AskVendor() {
 
 void InvoicePostingProgram::TakeVendor(std::int16_t record) {
   const SharedState& s = Shared();
-  records::VendorRecord v = records::ReadVendorRecord(record);
+  chain_ = records::ReadVendorChain(record);
+  const records::VendorRecord& v = chain_.vendor;
   vendorRecord_ = record;
   vendorCode_ = LeftJustify(v.vendorCode, 6);
   vendorName_ = LeftJustify(v.vendorName, 30);
   promptVendorCode_ = vendorCode_;
   promptVendorName_ = vendorName_;
-  ledgerHead_ = v.ledgerHead;
   vendorCurrency_ = v.currencyCode;
   expenseAccount_ = v.expenseAccount;
   discountPercent_ = v.discountPercent;

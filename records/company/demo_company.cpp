@@ -9,6 +9,7 @@
 #include "platform/clock/clock.h"
 #include "records/system_parameters.h"
 #include "records/company/company_builder.h"
+#include "records/company/job_cost_company.h"
 
 namespace company {
 namespace {
@@ -183,6 +184,7 @@ void BuildDemoCompany(const std::string& dataDir, const std::string& accountingD
   AddLedgerHistory(b, accountingDate);
   AddInventoryAndOrders(b, accountingDate);
   b.Build();
+  AddDemoJobs(dataDir);
 }
 
 void CreateLargeCompany(const std::string& dataDir, const LargeCompanyOptions& o) {

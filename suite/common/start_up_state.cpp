@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "lib/frame/start_up_defaults.h"
+#include "lib/print/form_printer_table.h"
 #include "platform/clock/clock.h"
 #include "suite/common/fiscal_years.h"
 
@@ -90,6 +91,9 @@ SharedState StartUpState(const platform::SuiteConfig& config,
   SharedState s;
   FillStartUpDefaults(s);
   FillPrinterDefaults(s);
+  // A printer set per form in the configuration outlasts the run, as the set-up's did.
+  for (const auto& [form, printer] : config.formPrinters)
+    WriteFormSlot(s.formPrinterTable, form, {printer.model, printer.port});
   s.countryCode = company.countryCode;
   s.companyName = company.name;
   s.dateOrder = company.dateOrder;

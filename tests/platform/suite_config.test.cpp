@@ -35,6 +35,10 @@ COM1 = /dev/ttyS0
 ann = 9
 bob = 5
 * = 1
+
+[printers]
+1 = 14 LPT2
+8 = 99 NETWORK1
 )";
 
 }  // namespace
@@ -63,6 +67,8 @@ TEST(SuiteConfig, ReadsEverySetting) {
   EXPECT_EQ(config.ports.at("COM1"), "/dev/ttyS0");
   EXPECT_EQ(config.userLevels.at("bob"), "5");
   EXPECT_EQ(config.defaultLevel, "1");
+  EXPECT_EQ(config.formPrinters.at(1), (SuiteConfig::FormPrinterSetting{14, 2}));
+  EXPECT_EQ(config.formPrinters.at(8), (SuiteConfig::FormPrinterSetting{99, 11}));
 }
 
 TEST(SuiteConfig, WrittenFormReadsBackTheSame) {
@@ -91,7 +97,11 @@ TEST(SuiteConfig, RefusesWrongLinesNamingThem) {
       {"[users]\nann = 10\n", "line 2: an access level is one digit 1 to 9"},
       {"[ports]\nLPT5 = /x\n", "line 2: ports are LPT1 to LPT4 and COM1 to COM4"},
       {"[drives]\nDD = /x\n", "line 2: a drive is one letter"},
-      {"[printers]\n", "line 1: unknown section [printers]"},
+      {"[printer]\n", "line 1: unknown section [printer]"},
+      {"[printers]\n17 = 5 LPT1\n", "line 2: a printer is set for a form 1 to 16"},
+      {"[printers]\n1 = 17 LPT1\n", "line 2: a form's printer is a model 1 to 16 or 99"},
+      {"[printers]\n1 = 5 LPT9\n", "line 2: a form's printer is a model 1 to 16 or 99"},
+      {"[printers]\n1 = 5\n", "line 2: a form's printer is a model 1 to 16 or 99"},
       {"[users]\nann\n", "line 2: expected \"name = value\""},
   };
   for (const auto& c : cases) {

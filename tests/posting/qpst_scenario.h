@@ -57,10 +57,10 @@ class QpstScenario {
     std::ofstream(StateFile(), std::ios::binary) << EncodeSharedState(s);
   }
 
-  // Runs QPST with the keys; quorun's exit code.
-  int Run(const std::string& keys) {
+  // Runs QPST (or the program given) with the keys; quorun's exit code.
+  int Run(const std::string& keys, const std::string& program = "QPST") {
     return testsupport::RunProgram({(programs_ / "quorun").string(), "--data", data_.string(),
-                                    "--state", StateFile(), "--program", "QPST", "--type", keys,
+                                    "--state", StateFile(), "--program", program, "--type", keys,
                                     "--out", out_.string()});
   }
 

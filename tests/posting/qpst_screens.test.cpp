@@ -1,6 +1,7 @@
 // QPST through its screens, headless: an invoice of 100 from the vendor prompt to the files,
 // the refusals of the entry line, the level rules, the special accounts, the exchange line,
-// the hand-over to the job distribution, the ledger-only posting and the ledger display.
+// the ledger-only posting and the ledger display (the hand-over to the job distribution is
+// in qjob_screens.test.cpp).
 #include <gtest/gtest.h>
 
 #include "lib/frame/common_functions.h"
@@ -177,24 +178,6 @@ TEST(QpstScreens, ExchangeAccountWithoutSlotRefusesBeforeTheQuestion) {
   EXPECT_EQ(GetInt16(RecordOfFile(run.DataFile("APBKET.RND"), kLedgerRecordLength, 1), 1), 0);
   EXPECT_FALSE(std::filesystem::exists(run.DataFile("GLBKET18.RND")) &&
                std::filesystem::file_size(run.DataFile("GLBKET18.RND")) > 0);
-}
-
-TEST(QpstScreens, InvoiceOnTheWorkInProcessAccountGoesToTheJobDistribution) {
-  // Until the job distribution is built, the job-cost menu's stand-in answers for it and
-  // shows the hand-over.
-  QpstScenario run("qpst-jobs", {{"QJOB.EXE", std::filesystem::path(QUORVANE_PROGRAM_DIR) / "QJOB.EXE"}});
-  AddPostingCompany(run.company);
-  run.company.Vendor({.code = "V002", .name = "Job Supplier", .expenseAccount = "1400"});
-  run.Build("9", [](SharedState& s) { s.jobCostInstalled = "Y"; });
-  std::string master(250, ' ');
-  master[4] = 'Y';
-  std::ofstream(run.DataFile("JCMASTER.RND"), std::ios::binary) << master;
-  ASSERT_EQ(run.Run(InvoiceKeys("V002", "55", "40") + "{snap qjob}"), 0);
-  EXPECT_TRUE(Shows(run.Transfers(), "QPST QJOB QPST")) << run.Transfers();
-  std::string qjob = run.Snap("qjob");
-  EXPECT_TRUE(Shows(qjob, "Job distribution hand-over received: 77 bytes")) << qjob;
-  EXPECT_TRUE(Shows(qjob, "V002  0101910615Job Supplier")) << qjob;
-  EXPECT_TRUE(Shows(qjob, "    55")) << qjob;
 }
 
 TEST(QpstScreens, LedgerOnlyInvoiceWritesNoBatchAndNoPurchaseHistory) {

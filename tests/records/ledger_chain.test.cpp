@@ -149,9 +149,10 @@ TEST_F(LedgerChain, TheNewEntryIsWrittenWithItsLinkBeforeThePredecessorIsRewritt
   platform::InstallFileSystem(&log);
   std::int16_t record = Post("200");
   platform::InstallFileSystem(nullptr);
-  // count header, the new entry (already pointing at 300), then 100 pointing at it
+  // the new entry (already pointing at 300), the count header, then 100 pointing at it
   ASSERT_EQ(log.offsets.size(), 3u);
-  EXPECT_EQ(log.offsets[1], (record - 1) * 128);
+  EXPECT_EQ(log.offsets[0], (record - 1) * 128);
+  EXPECT_EQ(log.offsets[1], 0);
   EXPECT_EQ(log.offsets[2], (2 - 1) * 128);
   EXPECT_EQ(Entry(record).nextEntry, 3);
 }
@@ -165,6 +166,7 @@ TEST_F(LedgerChain, AFullLedgerRaisesTheOverflowErrorAndWritesNothing) {
   header[0] = '\xff';  // count 32767
   header[1] = '\x7f';
   platform::PutRecord(kVendorLedgerFile, 1, header);
+  testsupport::HoldRecords(kVendorLedgerFile, 32768);
   std::int64_t lengthBefore = platform::FileLength(kVendorLedgerFile);
   std::int16_t headBefore = Vendor("ACME").ledgerHead;
 
@@ -185,6 +187,7 @@ TEST_F(LedgerChain, LedgerAppendNeverWrapsTheRecordPointer) {
     std::string header = Record(kVendorLedgerFile, 1);
     PutInt16(header, 1, count);
     platform::PutRecord(kVendorLedgerFile, 1, header);
+    testsupport::HoldRecords(kVendorLedgerFile, count + 1);
   };
   setCount(32765);
   EXPECT_EQ(Post("100"), 32767);
@@ -197,4 +200,74 @@ TEST_F(LedgerChain, LedgerAppendNeverWrapsTheRecordPointer) {
   EXPECT_EQ(GetInt16(Record(kVendorLedgerFile, 1), 1), 32766);
   EXPECT_EQ(platform::FileLength(kVendorLedgerFile), lengthBefore);
   EXPECT_EQ(Entry(32767).nextEntry, 0);
+}
+
+namespace {
+
+// Counts the reads of the files, to show what a refresh reads.
+class CountedReads : public platform::FileSystem {
+ public:
+  long PRead(int fd, void* buffer, std::size_t count, std::int64_t offset) override {
+    ++reads;
+    return FileSystem::PRead(fd, buffer, count, offset);
+  }
+  int reads = 0;
+};
+
+std::vector<std::int16_t> RecordsOf(const VendorChain& chain) {
+  std::vector<std::int16_t> records;
+  for (const ChainedEntry& c : chain.entries) records.push_back(c.record);
+  return records;
+}
+
+}  // namespace
+
+TEST_F(LedgerChain, AChainReadOnceIsRefreshedFromWhatOthersAppendedAndKeptByItsPostings) {
+  company.Vendor({.code = "BOLT", .name = "Bolt"});
+  Build();
+  OpenPostingFiles(14);
+  // Long enough to be read partly from a copy of the ledger.
+  for (int i = 0; i < 300; ++i) Post(std::to_string(1000 + i));
+  VendorChain chain = ReadVendorChain(company.VendorRecordOf("ACME"));
+  EXPECT_EQ(RecordsOf(chain), ChainRecords(Vendor("ACME").ledgerHead, true));
+  EXPECT_DOUBLE_EQ(VendorLedgerBalance(chain), -300);
+
+  // Another vendor's posting: three reads (the vendor, the count, the appended entries) tell
+  // that the chain is as it was.
+  VendorRecord bolt = Vendor("BOLT");
+  LedgerEntry other;
+  other.vendorCode = "BOLT  ";
+  other.invoiceNumber = "    77";
+  InsertLedgerEntry(company.VendorRecordOf("BOLT"), bolt, other, 0);
+  InsertLedgerEntry(company.VendorRecordOf("BOLT"), bolt, other, 0);
+  CountedReads counted;
+  platform::InstallFileSystem(&counted);
+  EXPECT_TRUE(RefreshVendorChain(chain));
+  platform::InstallFileSystem(nullptr);
+  EXPECT_EQ(counted.reads, 3);
+  EXPECT_EQ(chain.ledgerCount, 302);
+
+  // Another user's posting to the vendor: the chain is read again.
+  Post("500");
+  EXPECT_FALSE(RefreshVendorChain(chain));
+  EXPECT_TRUE(FindInvoice(chain, "   500").found);
+  EXPECT_EQ(RecordsOf(chain), ChainRecords(Vendor("ACME").ledgerHead, true));
+
+  // This program's own postings keep the chain as the file holds it, at the head, in the
+  // middle and at the end.
+  for (const char* invoice : {"1", "1150", "9999"}) {
+    LedgerEntry e;
+    e.vendorCode = "ACME  ";
+    e.invoiceNumber = RightJustify(invoice, 6);
+    e.entryAmount = -2;
+    ChainPosition at = WalkLedgerChain(chain, {ChainOrder::kInvoiceThenReference, e.invoiceNumber,
+                                               "      ", InvoiceExistence::kPosting, ""});
+    chain.vendor.vendorBalance -= 2;
+    InsertLedgerEntry(chain, e, at.insertAfter);
+    VendorChain fresh = ReadVendorChain(chain.vendorRecord);
+    EXPECT_EQ(RecordsOf(chain), RecordsOf(fresh)) << invoice;
+    EXPECT_EQ(chain.vendorBytes, fresh.vendorBytes);
+    EXPECT_EQ(chain.ledgerCount, fresh.ledgerCount);
+    EXPECT_TRUE(RefreshVendorChain(chain));
+  }
 }

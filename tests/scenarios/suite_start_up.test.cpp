@@ -151,22 +151,20 @@ TEST(SuiteScenario, MasterMenuOnRequestAndSignOff) {
   EXPECT_TRUE(Shows(ReadText(run.out / "screen.txt"), "Signing off."));
 }
 
-TEST(SuiteScenario, JobMenuShowsTheHandOverItReceived) {
+TEST(SuiteScenario, JobMenuOffersThePostingAndTheAdjustModeAndReturnsToTheMenu) {
   Scenario run("job-menu", SuitePrograms());
   platform::TransferBlock block;
   SharedState state;
   FillStartUpDefaults(state);
-  state.callerProgram = "QJOB";
+  state.callerProgram = "MENU";
   block.sharedState = EncodeSharedState(state);
-  block.pairTag = "JobDistributionHandover";
-  block.pairBytes = std::string("\0\0\0\0V001  ", 10);
-  block.realSender = "QJOB";
+  block.realSender = "MENU";
   std::ofstream(run.scratch / "block", std::ios::binary) << platform::EncodeTransferBlock(block);
   ASSERT_EQ(run.Run({"--program", "QJBM", "--state", (run.scratch / "block").string(),
-                     "--type", "{snap jbm}x"}),
+                     "--type", "{snap jbm}{Esc}"}),
             0);
-  EXPECT_TRUE(Shows(run.Snap("jbm"), "Job distribution hand-over received: 10 bytes"));
-  EXPECT_TRUE(Shows(run.Snap("jbm"), "....V001"));
+  EXPECT_TRUE(Shows(run.Snap("jbm"), "1  Post vendor invoices"));
+  EXPECT_TRUE(Shows(run.Snap("jbm"), "2  Adjust job purchases"));
   EXPECT_EQ(run.Transfers(), "QJBM MENU QJBM\n");
 }
 

@@ -10,6 +10,7 @@
 #include "lib/frame/common_functions.h"
 #include "platform/files/dos_names.h"
 #include "suite/common/fiscal_years.h"
+#include "lib/print/form_printer_table.h"
 #include "tests/support/program_dir.h"
 
 namespace {
@@ -144,6 +145,16 @@ TEST(StartUpState, FillsTheFieldsTheModuleTakesAsGiven) {
   EXPECT_EQ(s.fileWaitSeconds, 0);
   EXPECT_EQ(s.pageLength, 66);
   EXPECT_EQ(s.printerPort, "LPT1");
+  EXPECT_EQ(s.formPrinterTable.size(), 17u * 4);
+  EXPECT_EQ(ReadFormSlot(s.formPrinterTable, 1).model, 5);  // Epson compatible on LPT1
+  EXPECT_EQ(ReadFormSlot(s.formPrinterTable, 1).port, 1);
+
+  // A printer set per form in the configuration takes that form's slot.
+  config.formPrinters[1] = {14, 2};
+  s = StartUpState(config, company, "7", "910615", "PTS3    ");
+  EXPECT_EQ(ReadFormSlot(s.formPrinterTable, 1).model, 14);
+  EXPECT_EQ(ReadFormSlot(s.formPrinterTable, 1).port, 2);
+  EXPECT_EQ(ReadFormSlot(s.formPrinterTable, 8).model, 5);
   EXPECT_EQ(s.formPrinterTable.size(), 17u * 4);
   EXPECT_EQ(s.keyF1, std::string("\0;", 2));
   EXPECT_EQ(s.frameTopLeft, "\xc9");
