@@ -3,8 +3,8 @@
 #include "lib/frame/program_transfer.h"
 
 #include <cstdlib>
+#include <vector>
 
-#include "lib/frame/run_work_files.h"
 #include "lib/frame/shared_state.h"
 #include "platform/errors/run_time_error.h"
 #include "platform/headless/headless_session.h"
@@ -68,8 +68,25 @@ bool ReceiveTransfer() {
 
 // A target that cannot be started goes to the handler, which may have it tried again; a
 // handler that lets the program go on leaves it nowhere to go but the root program.
+namespace {
+
+std::vector<std::function<void()>>& EndWork() {
+  static std::vector<std::function<void()>> work;
+  return work;
+}
+
+void RunEndWork() {
+  std::vector<std::function<void()>> work;
+  work.swap(EndWork());
+  for (const auto& w : work) w();
+}
+
+}  // namespace
+
+void AtProgramEnd(std::function<void()> work) { EndWork().push_back(std::move(work)); }
+
 void TransferToProgram(const std::string& programName) {
-  DeleteRunWorkFiles();
+  RunEndWork();
   for (;;) {
     platform::TransferBlock block;
     block.sharedState = EncodeSharedState(Shared());
@@ -84,7 +101,7 @@ void TransferToProgram(const std::string& programName) {
 }
 
 void StartRootProgram() {
-  DeleteRunWorkFiles();
+  RunEndWork();
   for (;;) {
     int code = platform::ExecProgram("QUORVANE", nullptr, "");
     if (platform::RaiseRunTimeError(code) != platform::ErrorAction::Retry) std::exit(1);
