@@ -63,4 +63,9 @@ int PReadAll(const OpenFile& file, std::int64_t offset, std::size_t count, char*
 // the shared sentinel lock. The descriptor, or minus the system's error code.
 int OpenDescriptor(const std::string& path, bool writable);
 
+// Opens path read-write and takes its sentinel byte exclusively: nobody else has it open
+// while the descriptor is held (the share rule of delete, rename and the rebuilds). The
+// descriptor, or minus the error code (75 while another open holds the file).
+int OpenAlone(const std::string& path);
+
 }  // namespace platform::files_internal
