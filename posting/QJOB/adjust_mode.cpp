@@ -78,7 +78,6 @@ bool JobDistributionProgram::AskVendor() {
     f.codeHeading = text::kCodeHeading;
     f.descHeading = text::kDescriptionHeading;
     f.windowCount1 = vendorCount_;
-    f.code = LeftJustify(promptVendorCode_, 6);
     SPSCROLL(f);
     ShowMessageLine(24, 1, "");
     if (f.exitKey == s.keyF10) return false;
@@ -92,7 +91,6 @@ bool JobDistributionProgram::AskVendor() {
     records::VendorRecord v = records::VendorRecord::Decode(bytes);
     handover_.vendorCode = LeftJustify(v.vendorCode, 6);
     handover_.vendorName = LeftJustify(v.vendorName, 30);
-    promptVendorCode_ = handover_.vendorCode;
     vendorLedgerHead_ = v.ledgerHead;
     return true;
   }

@@ -176,7 +176,8 @@ void JobDistributionProgram::EditLines() {
 bool JobDistributionProgram::EditLine(int line, std::string& key) {
   const int count = static_cast<int>(lines_.size());
   lineIndex_ = line;
-  line_ = line < count ? lines_[line] : JobDistributionLine{};
+  const JobDistributionLine saved = line < count ? lines_[line] : JobDistributionLine{};
+  line_ = saved;
   jobRecord_ = phaseRecord_ = firstPhaseRecord_ = 0;
   int field = 1;
   while (field <= 10) {
@@ -197,6 +198,8 @@ bool JobDistributionProgram::EditLine(int line, std::string& key) {
     if (end == FieldEnd::kAccepted) {
       ++field;
     } else if (end == FieldEnd::kBack) {
+      // The job taken is given up with its field.
+      line_.job = saved.job;
       --field;
     } else if (end == FieldEnd::kKey) {
       // The line keeps what it held before it was entered.

@@ -85,7 +85,8 @@ FieldEnd JobDistributionProgram::EditAccount(std::string& key) {
     platform::Beep();
     return FieldEnd::kRefused;
   }
-  if (LeftJustify(typed, 6) != LeftJustify(line_.account, 6)) line_.division = line_.profitCenter = "";
+  if (LeftJustify(typed, 6) != LeftJustify(line_.account, 6))
+    line_.division = line_.profitCenter = "";
   line_.account = LeftJustify(typed, 6);
   if (line_.debitCredit != "C") line_.debitCredit = "D";
   return FieldEnd::kAccepted;

@@ -1,8 +1,8 @@
 // QJOB, the job distribution program: what the program keeps for its run, and its routines.
 // The start-up and the exit (start_up.cpp), the adjust mode's vendor and invoice loop
 // (adjust_mode.cpp), the grid with its keys and confirmations (distribution_grid.cpp), its
-// fields (job_fields.cpp: kind, job, phase; grid_fields.cpp: the others), over the markup lookup (markup_lookup.h) and the
-// posting (job_posting.h).
+// fields (job_fields.cpp: kind, job, phase; grid_fields.cpp: the others), over the markup
+// lookup (markup_lookup.h) and the posting (job_posting.h).
 #pragma once
 
 #include <cstdint>
@@ -93,7 +93,6 @@ class JobDistributionProgram {
 
   // Adjust mode: the invoice as loaded.
   InvoicePurchases loaded_;
-  std::string promptVendorCode_;
   std::int16_t vendorLedgerHead_ = 0;
 
   // The grid.

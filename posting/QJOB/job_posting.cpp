@@ -11,6 +11,7 @@
 #include "lib/index/key_search.h"
 #include "platform/errors/run_time_error.h"
 #include "platform/files/file_locks.h"
+#include "platform/files/posting_intent.h"
 #include "platform/files/record_files.h"
 #include "posting/QJOB/job_files.h"
 #include "records/account_lookup.h"
@@ -123,8 +124,8 @@ void TakeBack(const JobDistributionLine& line, const JobDistributionHandover& h)
   std::optional<PhaseAt> at = FindJobPhase(line.job, line.phase);
   if (!at) return;
   std::int16_t previous = 0;
-  for (std::int16_t r :
-       records::ChainOf(kPurchaseFile, at->phase.firstPurchaseRecord, records::kNextPhasePurchase)) {
+  for (std::int16_t r : records::ChainOf(kPurchaseFile, at->phase.firstPurchaseRecord,
+                                         records::kNextPhasePurchase)) {
     auto p = Read<JobPurchaseRecord>(kPurchaseFile, r);
     bool same = p.purchaseComment == LeftJustify(line.comment, 30) &&
                 p.accountText == AccountText(line) &&
@@ -239,7 +240,8 @@ InvoicePurchases LoadInvoicePurchases(const std::string& vendorCode,
   JobDistributionHandover h;
   h.vendorCode = vendorCode;
   h.invoiceNumber = invoiceNumber;
-  std::vector<std::string> file = records::ReadAllRecords(kPurchaseFile, records::kJobPurchaseRecordLength);
+  std::vector<std::string> file =
+      records::ReadAllRecords(kPurchaseFile, records::kJobPurchaseRecordLength);
   for (std::size_t r = 0; r < file.size(); ++r) {
     auto p = JobPurchaseRecord::Decode(file[r]);
     if (!IsPurchaseOf(p, h)) continue;
@@ -251,7 +253,8 @@ InvoicePurchases LoadInvoicePurchases(const std::string& vendorCode,
     break;
   }
   if (loaded.firstRecord == 0) return loaded;
-  loaded.chain = records::ChainOf(kPurchaseFile, loaded.firstRecord, records::kNextInvoicePurchase);
+  loaded.chain =
+      records::ChainOf(kPurchaseFile, loaded.firstRecord, records::kNextInvoicePurchase);
   for (std::int16_t r : loaded.chain) {
     const std::string& bytes = file[r - 1];
     loaded.chainBytes.push_back(bytes);
@@ -298,6 +301,8 @@ JobPostingResult PostJobDistribution(const JobPostingRequest& r) {
     return result;
   }
 
+  // The writes below reach the disk together or not at all.
+  platform::PostingIntent intent(PostingIntentName());
   TakeLocks(h);
   if (r.adjustMode && !LoadInvoicePurchases(h.vendorCode, h.invoiceNumber).SameChain(r.loaded)) {
     ReleaseLocks();
@@ -383,11 +388,14 @@ JobPostingResult PostJobDistribution(const JobPostingRequest& r) {
     b.vendorCode = LeftJustify(h.vendorCode, 6);
     b.invoiceNumber = RightJustify(h.invoiceNumber, 6);
     b.files = kBatchFiles;
-    if (r.onAccount) b.onLine = [&](const records::GlDistributionLine& g) { r.onAccount(g.lineAccount); };
+    if (r.onAccount)
+      b.onLine = [&](const records::GlDistributionLine& g) { r.onAccount(g.lineAccount); };
     std::vector<records::BatchLine> batch;
     for (const auto& g : glLines) batch.push_back({.line = g});
-    result.generalLedgerLines = records::PostBatch(records::GeneralJournalPolicy(), b, batch).linesWritten;
+    result.generalLedgerLines =
+        records::PostBatch(records::GeneralJournalPolicy(), b, batch).linesWritten;
   }
+  intent.Commit();
   ReleaseLocks();
   return result;
 }

@@ -3,10 +3,12 @@
 // general-ledger batch (journal "GL"). In adjust mode it first takes back the purchases of the
 // invoice that the user removed or changed. No screen: the program shows the outcome.
 //
-// Locks, each of the whole file, in this order, released in the reverse order: GLINDEX,
-// GLACCTS, JCPURSER, JCPHASES, JCBUDDET, GLBUDGET, the batch file (JCINDEX is taken and
-// released around each job search inside them). The invoice posting takes GLINDEX and
-// GLACCTS before GLBUDGET too, so no posting holds GLBUDGET while it waits for the other two.
+// The posting runs under a posting intent (platform/files/posting_intent.h): the company's
+// posting lock first, then the locks, each of the whole file, in this order, released in
+// the reverse order: GLINDEX, GLACCTS, JCPURSER, JCPHASES, JCBUDDET, GLBUDGET, the batch file
+// (JCINDEX is taken and released around each job search inside them). Its writes reach the
+// disk together at the commit, or not at all. The invoice posting takes GLINDEX and GLACCTS
+// before GLBUDGET too, so no posting holds GLBUDGET while it waits for the other two.
 //
 //   JobPostingRequest r; r.handover = handover; r.lines = gridLines; ...
 //   JobPostingResult result = PostJobDistribution(r);   // kPosted, or why nothing was written

@@ -89,9 +89,9 @@ bool JobDistributionProgram::ReadSpecialAccounts() {
   // Read whatever the amount: a line on a finished job's final account needs the
   // work-in-process account for its offset.
   OpenDataFile(kSpecialAccountFile, "GLSPACCT", 17);
-  wipAccount_ = records::ReadSpecialAccount(kSpecialAccountFile, records::special_account::kWorkInProcess);
-  overheadAccount_ =
-      records::ReadSpecialAccount(kSpecialAccountFile, records::special_account::kOverheadApplied);
+  using namespace records::special_account;
+  wipAccount_ = records::ReadSpecialAccount(kSpecialAccountFile, kWorkInProcess);
+  overheadAccount_ = records::ReadSpecialAccount(kSpecialAccountFile, kOverheadApplied);
   platform::CloseFile(kSpecialAccountFile);
   if (handover_.jobAmount == 0) return true;
   const char* missing = records::TrimRight(wipAccount_).empty()        ? text::kWipNotSetUp

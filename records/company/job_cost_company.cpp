@@ -131,7 +131,8 @@ void JobCostBuilder::Build() {
 
   std::vector<std::string> phaseFile = {CountHeader(phases_.size(), kJobPhaseRecordLength)};
   for (const auto& p : phases_) phaseFile.push_back(p.Encode());
-  std::vector<std::string> budgetFile = {CountHeader(budget_.size(), kJobBudgetRecordLength, false)};
+  std::vector<std::string> budgetFile = {
+      CountHeader(budget_.size(), kJobBudgetRecordLength, false)};
   for (const auto& d : budget_) budgetFile.push_back(d.Encode());
   std::vector<std::string> markupFile, purchaseFile;
   for (const auto& m : markups_) markupFile.push_back(m.Encode());

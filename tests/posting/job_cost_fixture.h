@@ -37,6 +37,9 @@ class JobCostTest : public CompanyTest {
   void Open() {
     Build();
     jobs.Build();
+    OpenFiles();
+  }
+  void OpenFiles() {
     OpenDataFile(qjob::kAccountIndexFile, "GLINDEX", kAccountIndexLength);
     OpenDataFile(qjob::kAccountFile, "GLACCTS", kAccountLength);
     OpenDataFile(qjob::kPurchaseFile, "JCPURSER", records::kJobPurchaseRecordLength);

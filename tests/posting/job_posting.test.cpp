@@ -117,9 +117,12 @@ TEST_F(JobPosting, AmountsMustAddUpToTheWorkInProcessAmount) {
     std::vector<qjob::JobDistributionLine> lines;
     bool posts;
   } cases[] = {
-      {{JobLine("J100", "FOUND", "5000", 60, "D"), JobLine("J100", "FRAME", "5000", 40, "D")}, true},
-      {{JobLine("J100", "FOUND", "5000", 60, "D"), JobLine("J100", "FRAME", "5000", 50, "D")}, false},
-      {{JobLine("J100", "FOUND", "5000", 120, "D"), JobLine("J100", "FRAME", "5000", 20, "C")}, true},
+      {{JobLine("J100", "FOUND", "5000", 60, "D"), JobLine("J100", "FRAME", "5000", 40, "D")},
+       true},
+      {{JobLine("J100", "FOUND", "5000", 60, "D"), JobLine("J100", "FRAME", "5000", 50, "D")},
+       false},
+      {{JobLine("J100", "FOUND", "5000", 120, "D"), JobLine("J100", "FRAME", "5000", 20, "C")},
+       true},
   };
   for (const Case& c : cases) {
     auto before = DataFiles(dir.path());
@@ -203,7 +206,8 @@ TEST_F(AdjustMode, ChangedChargeTakesTheOldPurchaseBackAndAddsANewOne) {
   for (int changed : {0, 1}) {
     SCOPED_TRACE(changed);
     PostThree();
-    std::vector<qjob::JobDistributionLine> lines = qjob::LoadInvoicePurchases("V001  ", "   100").lines;
+    std::vector<qjob::JobDistributionLine> lines =
+        qjob::LoadInvoicePurchases("V001  ", "   100").lines;
     lines[changed].chargeText = LeftJustify("99", 10);
     auto result = PostJobDistribution(Adjust(lines));
     ASSERT_EQ(result.outcome, JobPostingOutcome::kPosted);

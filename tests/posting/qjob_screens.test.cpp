@@ -38,7 +38,9 @@ company::JobCostBuilder Jobs(const QpstScenario& run) {
             .phases = {{.code = "DOCK", .description = "Dock"}}})
       .Job({.code = "J400", .name = "New office", .status = "U",
             .phases = {{.code = "FIT", .description = "Fit-out", .status = "U"}}})
-      .Job({.code = "J500", .name = "No phases yet"});
+      .Job({.code = "J500", .name = "No phases yet"})
+      .Job({.code = "J600", .name = "Finished hall", .status = "F",
+            .phases = {{.code = "HALL", .description = "Hall", .status = "F"}}});
   return jobs;
 }
 
@@ -86,7 +88,8 @@ TEST(QjobScreens, InvoiceFromQpstIsDistributedToAJobAndQpstTakesOver) {
   EXPECT_EQ(p.purchaseComment, LeftJustify("Job Supplier", 30));
   // QPST's purchase journal lines, then QJOB's overhead: work in process +6, applied -6.
   auto batch = [&](int record) {
-    return GlBatchRecord::Decode(RecordOfFile(run.DataFile("GLBKET18.RND"), kGlBatchRecordLength, record));
+    return GlBatchRecord::Decode(
+        RecordOfFile(run.DataFile("GLBKET18.RND"), kGlBatchRecordLength, record));
   };
   EXPECT_EQ(batch(4).journalCode + batch(4).batchKey, "GL1400  0101");
   EXPECT_EQ(batch(4).lineAmount, 6.0);
@@ -121,6 +124,77 @@ TEST(QjobScreens, ExitsReturnWhereTheRunCameFromWithTheirCallerProgram) {
   Jobs(plain).Build();
   ASSERT_EQ(plain.Run(InvoiceToJobs("57", "40") + "{F10}NN{F10}"), 0);
   EXPECT_EQ(plain.Transfers(), "QPST QJOB QPST\nQJOB QPST QJOB\nQPST MENU QPST\n");
+}
+
+TEST(QjobScreens, AdjustModeFindsTheInvoiceAndTheJobFieldKeepsItsStatusRules) {
+  QpstScenario run("qjob-adjust", JobPrograms());
+  AddJobCompany(run.company);
+  run.company.Entry({.vendor = "V001", .invoice = "100", .date = "910601", .amount = -80});
+  run.Build("9", JobCostState);
+  Jobs(run).CostingFlag("N").Build();
+  ASSERT_EQ(run.Run("2{snap vendor}V001{Enter}200{Enter}{snap missing} V001{Enter}100{Enter}"
+                    "{snap grid}PJ300{Enter}{snap quoted} J500{Enter}{snap nophases} "
+                    "J600{Enter}{snap finished} J400{Enter}{snap started}{F10}NN{F10}{Esc}",
+                    "QJBM"),
+            0);
+  // No explanation without the job-costing flag: the vendor prompt at once.
+  EXPECT_TRUE(Shows(run.Row("vendor", 24), "Press <f3> and <f4> to scroll vendor file."))
+      << run.Snap("vendor");
+  EXPECT_TRUE(Shows(run.Row("vendor", 1), "Adjust Job Purchases")) << run.Snap("vendor");
+  EXPECT_TRUE(Shows(run.Snap("missing"), "Vendor invoice number not found."))
+      << run.Snap("missing");
+  // The invoice of the ledger: its date at row 7 above an empty grid.
+  EXPECT_TRUE(Shows(run.Row("grid", 7), "Invoice Date: 06.01.91")) << run.Snap("grid");
+  EXPECT_TRUE(Shows(run.Snap("quoted"), "This is a quotation.")) << run.Snap("quoted");
+  EXPECT_TRUE(Shows(run.Snap("nophases"), "This job has no phases.")) << run.Snap("nophases");
+  EXPECT_TRUE(Shows(run.Snap("finished"), "This job is completed.")) << run.Snap("finished");
+  // J400 and its single phase are started as soon as they are taken, and stay started
+  // though the grid was left without posting.
+  EXPECT_TRUE(Shows(run.Row("started", 11), "J400  │FIT")) << run.Snap("started");
+  company::JobCostBuilder built = Jobs(run);
+  JobRecord j400 = JobRecord::Decode(RecordOfFile(run.DataFile("JCMASTER.RND"),
+                                                  kJobMasterRecordLength,
+                                                  built.JobRecordOf("J400")));
+  EXPECT_EQ(j400.jobStatus, "S");
+  JobPhaseRecord fit = JobPhaseRecord::Decode(RecordOfFile(run.DataFile("JCPHASES.RND"),
+                                                           kJobPhaseRecordLength,
+                                                           built.PhaseRecordOf("J400", "FIT")));
+  EXPECT_EQ(fit.phaseStatus + fit.startedBy, "SJ400  ");
+  EXPECT_EQ(std::filesystem::file_size(run.DataFile("JCPURSER.RND")), 0u);
+  EXPECT_EQ(run.Transfers(), "QJBM QJOB QJBM\nQJOB QJBM QJOB\nQJBM MENU QJBM\n");
+}
+
+TEST(QjobScreens, TheGridEndsAfterItsThreeHundredSixtiethLine) {
+  QpstScenario run("qjob-360", JobPrograms());
+  AddJobCompany(run.company);
+  run.company.Entry({.vendor = "V001", .invoice = "100", .date = "910601", .amount = -360});
+  run.Build("9", JobCostState);
+  company::JobCostBuilder jobs = Jobs(run);
+  jobs.CostingFlag("N");
+  for (int r = 1; r <= 360; ++r) {
+    JobPurchaseRecord p;
+    p.jobCode = "J100";
+    p.phaseCode = "FOUND";
+    p.vendorCode = "V001";
+    p.division = p.profitCenter = "01";
+    p.entryDate = "910601";
+    p.chargeKind = "P";
+    p.accountText = "5000  0101";
+    p.purchaseAmount = p.jobCharge = 1;
+    p.debitCredit = "D";
+    p.nextPurchase = static_cast<std::int16_t>(r < 360 ? r + 1 : 0);
+    p.purchaseComment = "Line " + std::to_string(r);
+    p.invoiceNumber = "   100";
+    jobs.Purchase(p);
+  }
+  jobs.Build();
+  ASSERT_EQ(run.Run("2V001{Enter}100{Enter}{snap first}{End}{snap last}{Down}{snap ended}NN{F10}",
+                    "QJBM"),
+            0);
+  EXPECT_TRUE(Shows(run.Row("first", 22), "360.00")) << run.Snap("first");
+  EXPECT_TRUE(Shows(run.Row("last", 7), "Page   36")) << run.Snap("last");
+  EXPECT_TRUE(Shows(run.Row("last", 20), "J100")) << run.Snap("last");
+  EXPECT_TRUE(Shows(run.Row("ended", 24), "Are the above correct")) << run.Snap("ended");
 }
 
 }  // namespace
