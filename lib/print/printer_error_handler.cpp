@@ -2,6 +2,7 @@
 #include "lib/print/printer_error_handler.h"
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "lib/frame/print_picture.h"
@@ -71,7 +72,9 @@ ErrorAction PrinterErrorHandler::Handle(int code, int location) {
   if (code == e::kPermissionDenied || code == e::kPathFileAccess) return FileInUse(location);
   bool device = code == e::kDeviceTimeout || code == e::kDeviceFault || code == e::kOutOfPaper ||
                 code == e::kDeviceUnavailable || code == e::kDiskNotReady;
-  if ((device && !context_.formsSetUp) || (code == e::kBadFileName && context_.portTest))
+  // A port that the configuration does not list, or lists without a command, is
+  // "Port unavailable." wherever the printer routine meets it.
+  if ((device || code == e::kBadFileName) && (!context_.formsSetUp || context_.portTest))
     return DeviceError(code);
   if (context_.formsSetUp) {
     if (context_.portTest) context_.portTestFailed = true;
@@ -132,6 +135,12 @@ void PrinterErrorHandler::UnexpectedError(int code, int location) {
   Color(s.promptColor);
   Print(PrintUsing("Error code #### occured at line #####. ", {code, location}));
   Print("Press <space> to continue.");
+  // What the failing routine said of the error (SCREEN.REP is a link, say), above it.
+  if (const std::string& detail = platform::RunTimeErrorDetail(); !detail.empty()) {
+    Locate(24, 1);
+    Print(detail.substr(0, 79));
+    std::fprintf(stderr, "%s\n", detail.c_str());
+  }
   WaitForOneOf(" \r");
   Color(s.textColor);
   RemovePrinterHandler();
