@@ -19,7 +19,7 @@
 #include "records/record_bytes.h"
 #include "records/record_reads.h"
 #include "records/system_parameters.h"
-#include "reports/frame/division_lists.h"
+#include "reports/frame/division_choice.h"
 #include "reports/frame/message_tables.h"
 #include "reports/frame/options_screen.h"
 #include "reports/frame/question_loop.h"
@@ -59,7 +59,7 @@ void CheckRegister::RunCheckRegister() {
                     s.divisionTable, codeCount, codes);
   platform::CloseFile(records::kSystemParameterFileNumber);
   for (std::size_t y = 1; y <= 3; ++y) yearSetUp_[y] = set[y] != 0;
-  divisions_ = DivisionChoices();
+  divisions_ = ReportDivisionList(false);
 
   OpenVendorIndex();
   OpenVendorFile();
@@ -163,7 +163,8 @@ void CheckRegister::AskQuestion(int question) {
 }
 
 // A question answered without input passes the key of the one before on; Up and Home onto
-// the first question, and End onto the last, would come back to it for ever.
+// the first question, and End onto the last, would come back to it for ever: there they
+// go on as Down (the first) and Up (the last).
 void CheckRegister::PassOn(int question) {
   const SharedState& s = Shared();
   if (question == 1 && (state_.exitKey == s.keyUp || state_.exitKey == s.keyHome))
@@ -189,21 +190,15 @@ void CheckRegister::AskBank() {
   ShowQuestionAnswer(Row(1), Mess(9) + options_.registerBankName);
 }
 
+// With one division (one profit centre) the question takes it and passes the key on.
 void CheckRegister::AskDivision() {
-  ListChoice chosen = ListChoiceField(state_, divisions_, {Row(2), AnswerColumn(2), kBoxRow, Mess(11)});
-  if (state_.exitKey == Shared().keyF10 && !chosen.automatic) return;
-  if (chosen.automatic) PassOn(2);
-  options_.divisionChoice = chosen.code;
-  ShowQuestionAnswer(Row(2), chosen.code == "><" ? Mess(12) : Mess(10) + chosen.code + "'.");
+  DivisionChoiceField(state_, {Row(2), AnswerColumn(2), Prompt(2), Mess(10), Mess(11), Mess(12), kBoxRow},
+                      divisions_, options_.divisionChoice);
 }
 
 void CheckRegister::AskProfitCenter() {
-  ListChoice chosen = ListChoiceField(state_, ProfitCenterChoices(options_.divisionChoice),
-                                      {Row(3), AnswerColumn(3), kBoxRow, Mess(11)});
-  if (state_.exitKey == Shared().keyF10 && !chosen.automatic) return;
-  if (chosen.automatic) PassOn(3);
-  options_.profitCenterChoice = chosen.code;
-  ShowQuestionAnswer(Row(3), chosen.code == "><" ? Mess(14) : Mess(13) + chosen.code + "'.");
+  DivisionChoiceField(state_, {Row(3), AnswerColumn(3), Prompt(3), Mess(13), Mess(11), Mess(14), kBoxRow},
+                      ReportProfitCenterList(options_.divisionChoice), options_.profitCenterChoice);
 }
 
 void CheckRegister::AskDate(bool start) {

@@ -16,8 +16,8 @@
 #include "lib/screen/screen.h"
 #include "platform/speaker/speaker.h"
 #include "records/record_bytes.h"
-#include "reports/frame/division_lists.h"
 #include "reports/frame/message_tables.h"
+#include "reports/frame/division_choice.h"
 #include "reports/frame/options_screen.h"
 #include "reports/frame/question_loop.h"
 #include "reports/frame/report_exit.h"
@@ -25,8 +25,6 @@
 #include "reports/frame/vendor_range.h"
 
 namespace {
-
-constexpr int kDivisionBoxRow = 20;
 
 std::int16_t WholeDays(const std::string& text) {
   return static_cast<std::int16_t>(std::nearbyint(Val(text)));
@@ -43,7 +41,7 @@ AgedPayables::AgedPayables() : frame_("QAGE", {"MESS", "HEAD", "DSPC", "DTAB", "
 
 void AgedPayables::RunAgedPayables() {
   options_ = AgingOptions{};
-  divisions_ = DivisionChoices();
+  divisions_ = ReportDivisionList(false);
   options_.closingRate = ReadClosingRate();
   OpenVendorIndex();
   OpenVendorFile();
@@ -80,21 +78,9 @@ void AgedPayables::AskQuestion(int question) {
   }
 }
 
-// One upper-case letter that must be one of the prompt's bracketed options; false after F10.
 bool AgedPayables::AskOption(int question, const std::string& start, std::string& answer) {
-  int row = Row(question);
-  ShowQuestionPrompt(row, Prompt(question), true);
-  for (;;) {
-    answer = start;
-    SPINPUT(row, AnswerColumn(question), 1, 1, 0, 0, 0, -1, 1, state_.exitKey, answer);
-    if (state_.exitKey == Shared().keyF10) {
-      state_.reportCancelled = true;
-      return false;
-    }
-    answer = records::Trim(answer);
-    if (!answer.empty() && FindBracketOption(Prompt(question), answer, 1) > 0) return true;
-    platform::Beep();
-  }
+  return BracketOptionField(state_, Row(question), AnswerColumn(question), Prompt(question), start,
+                            answer);
 }
 
 void AgedPayables::AskMethod() {
@@ -120,16 +106,8 @@ void AgedPayables::AskItemKinds() {
 }
 
 void AgedPayables::AskDivision() {
-  const int row = Row(3);
-  const bool choosing = divisions_.size() > 2;
-  if (choosing) ShowQuestionPrompt(row, Prompt(3), true);
-  ListChoice chosen = ListChoiceField(state_, divisions_, {row, AnswerColumn(3), kDivisionBoxRow, Mess(19)});
-  if (state_.exitKey == Shared().keyF10 && choosing) {
-    state_.reportCancelled = true;
-    return;
-  }
-  options_.divisionChoice = chosen.code;
-  ShowQuestionAnswer(row, chosen.code == "><" ? Mess(10) : Mess(9) + chosen.code + "'.");
+  DivisionChoiceField(state_, {Row(3), AnswerColumn(3), Prompt(3), Mess(9), Mess(19), Mess(10)},
+                      divisions_, options_.divisionChoice);
 }
 
 void AgedPayables::AskReportDate() {

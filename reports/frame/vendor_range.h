@@ -32,6 +32,8 @@ struct VendorQuestion {
   std::string callerType = "AP";
   // The stop code may not lie below the start code (all but the check register).
   bool stopNotBelowStart = true;
+  // The code the start question offers (QLED: the vendor the vendor inquiry handed over).
+  std::string offeredCode;
 };
 
 void StartVendorField(ReportState& state, const VendorQuestion& question);
