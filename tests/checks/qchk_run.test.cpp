@@ -20,10 +20,9 @@
 #include "records/check_form.h"
 #include "records/company/company_builder.h"
 #include "records/gl_records.h"
-#include "records/payment_work_files.h"
 #include "records/record_bytes.h"
-#include "records/vendor_files.h"
 #include "records/vendor_records.h"
+#include "tests/payments/payment_fixture.h"
 #include "tests/support/program_dir.h"
 #include "tests/support/program_scenario.h"
 #include "tests/support/test_files.h"
@@ -422,75 +421,33 @@ TEST(CheckRun, ADamagedBatchCountEndsTheRunWithNothingWritten) {
   EXPECT_FALSE(WorkFilesLeft(run));
 }
 
-// The payments of a cash disbursement preparation, posted by its own posting routine, and
-// their checks printed.
-TEST(CheckRun, ChecksOfAPreparationPostedByItsPosting) {
-  ProgramScenario run("qchk-prepared", kPrograms);
-  PrintToLpt1(run);
-  run.accountingDate = "910620";
-  company::CompanyBuilder builder(run.DataDir());
-  builder.FiscalYearsAround(kDate)
-      .Division("01", "Main", "01", "Main")
-      .Account("1000", "First National Bank", "B", {{"01", "01"}})
-      .Account("2000", "Accounts payable", "B", {{"01", "01"}})
-      .Account("4900", "Discounts", "I", {{"01", "01"}})
-      .SpecialAccount(2, "1000")
-      .SpecialAccount(5, "2000")
-      .SpecialAccount(6, "4900")
-      .CheckForm(records::StandardCheckForm(10, false, records::DefaultSummaryItemNames()))
-      .Vendor({.code = "ACME", .name = "Acme Supplies Ltd", .address1 = "12 Mill Road",
-               .postalCode = "12345"})
-      .Vendor({.code = "BOLT", .name = "Bolt and Nut Co."})
+// The payments of a cash disbursement preparation, posted by its own posting routine on the
+// payment tests' company, and their checks printed.
+class PreparedChecks : public PaymentTest {};
+
+TEST_F(PreparedChecks, ChecksOfAPreparationPostedByItsPosting) {
+  AddCompany();
+  company.CheckForm(records::StandardCheckForm(10, false, records::DefaultSummaryItemNames()))
       .Entry({.vendor = "ACME", .type = 1, .invoice = "100", .date = "910601", .amount = -500.00,
               .description = "Office chairs", .purchaseOrder = "PO-17"})
       .Entry({.vendor = "ACME", .type = 1, .invoice = "200", .date = "910605", .amount = -250.00})
       .Entry({.vendor = "BOLT", .type = 1, .invoice = "7", .date = "910610", .amount = -1234.56,
-              .description = "Bolts"})
-      .Build();
-  {
-    SharedState saved = Shared();
-    Shared() = SharedState{};
-    builder.FillSharedState(Shared());
-    Shared().runTag = "17";
-    testsupport::RecordingHandler handler;
-    OpenVendorIndex();
-    records::OpenVendorOverflow();
-    OpenVendorFile();
-    OpenVendorLedger();
-    OpenAccountIndex();
-    OpenAccountFile();
-    OpenAccountTotals();
-    records::OpenSelectionWorkFile();
-    auto row = [](const std::string& vendor, const std::string& invoice, double open, double cash,
-                  double discount) {
-      records::PaymentSelectionRow r;
-      r.vendorCode = LeftJustify(vendor, 6);
-      r.invoiceNumber = RightJustify(invoice, 6);
-      r.itemDate = "06.01.91";
-      r.termsText = "2%10  ";
-      r.originalAmount = r.openBalance = open;
-      r.amountToApply = cash;
-      r.discountToTake = discount;
-      r.newBalance = open - cash - discount;
-      return r;
-    };
-    payments::PaymentRun pay;
-    pay.bankAccount = "1000";
-    pay.bankSlot = 1;
-    pay.apDivision = pay.apProfitCenter = pay.bankDivision = pay.bankProfitCenter = "01";
-    pay.checkDate = "910620";
-    pay.period = builder.PeriodOf("910620");
-    pay.checkEntry = "1001";
-    pay.apAccount = "2000";
-    pay.discountAccount = "4900";
-    auto posted = payments::PostPayments({row("ACME", "100", 500, 490, 10), row("ACME", "200", 250, 245, 5),
-                                          row("BOLT", "7", 1234.56, 1234.56, 0)},
-                                         pay, false);
-    ASSERT_TRUE(posted.dropped.empty());
-    platform::CloseAllFiles();
-    for (const char* work : {"QPREIV17.NEW", "QPREGL17.NEW"}) fs::remove(fs::path(run.DataDir()) / work);
-    Shared() = saved;
-  }
+              .description = "Bolts"});
+  Open();
+  payments::PaymentRun pay = Run();
+  pay.checkEntry = "1001";
+  ASSERT_TRUE(payments::PostPayments({Row("ACME", "100", 500, 490, 10), Row("ACME", "200", 250, 245, 5),
+                                      Row("BOLT", "7", 1234.56, 1234.56)},
+                                     pay, false)
+                  .dropped.empty());
+  platform::CloseAllFiles();
+
+  ProgramScenario run("qchk-prepared", kPrograms);
+  PrintToLpt1(run);
+  run.accountingDate = pay.checkDate;
+  fs::create_directories(run.DataDir());
+  for (const auto& f : fs::directory_iterator(dir.path()))
+    if (f.path().extension() == ".RND") fs::copy_file(f.path(), fs::path(run.DataDir()) / f.path().filename());
   ASSERT_EQ(run.Run("QCHK", std::string(kDefaults) + "Y"), 0);
   const std::string printed = run.PrinterFile();
   EXPECT_EQ(LineEnds(printed), 84);
