@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "lib/frame/common_functions.h"
+#include "lib/frame/count_header.h"
+#include "lib/frame/damaged_file.h"
 #include "lib/frame/data_files.h"
 #include "lib/index/index_area.h"
 #include "platform/files/record_files.h"
@@ -149,6 +151,41 @@ void LinkAndRollForward(const JournalPolicy& policy, int batchFile, int period,
     budget.periods[q].periodAmount = AddToPeriod(policy, budget.periods[q].periodAmount, amount);
 }
 
+// Where a line posts: its account, the slot and the slot's GLBUDGET record; budgetRecord 0
+// when the account or a slot is missing (the line is dropped).
+struct LineTarget {
+  GlAccountRecord account;
+  SlotChoice slot;
+  std::int16_t budgetRecord = 0;
+};
+
+LineTarget TargetOf(const JournalPolicy& policy, const BatchFiles& files,
+                    const GlDistributionLine& l) {
+  LineTarget t;
+  std::int16_t accountRecord = FindAccountRecord(l.lineAccount, files.accountIndex);
+  if (accountRecord <= 0) return t;
+  t.account = ReadAccountRecord(accountRecord, files.account);
+  t.slot = ChooseBudgetSlot(t.account, l.lineDivision, l.lineProfitCenter, policy.slotFallback);
+  if (t.slot.index >= 0) t.budgetRecord = t.account.budgetSlots[t.slot.index].budgetRecord;
+  return t;
+}
+
+// A period's chain pointers in GLBUDGET: both 0 (no entry yet), or batch records of the file.
+bool PeriodChainIsSound(const BatchFiles& files, const GlBudgetRecord& budget,
+                        std::int16_t budgetRecord, int period, std::int32_t entryCount) {
+  const PeriodTotals& t = budget.periods[period];
+  std::string whose = "period " + std::to_string(period) + " of GLBUDGET record " +
+                      std::to_string(budgetRecord) + " (" + TrimRight(budget.budgetKey) + ")";
+  if ((t.firstBatchEntry == 0) != (t.lastBatchEntry == 0)) {
+    return RaiseDamagedFile(files.accountTotals,
+                            "the first and last batch entries of " + whose + " disagree");
+  }
+  return CheckRecordPointer(files.periodBatch, t.firstBatchEntry, entryCount,
+                            "the first batch entry of " + whose) &&
+         CheckRecordPointer(files.periodBatch, t.lastBatchEntry, entryCount,
+                            "the last batch entry of " + whose);
+}
+
 }  // namespace
 
 JournalPolicy PurchaseJournalPolicy() {
@@ -209,6 +246,31 @@ JournalPolicy ManualDisbursementPolicy() {
   return p;
 }
 
+bool PeriodBatchIsSound(const JournalPolicy& policy, int period,
+                        const std::vector<GlDistributionLine>& lines, const BatchFiles& files) {
+  std::int32_t entryCount = ReadCount32(files.periodBatch);
+  if (entryCount < 0) return false;
+  std::int32_t budgetRecords = platform::RecordCount(files.accountTotals);
+  for (const GlDistributionLine& l : lines) {
+    LineTarget target = TargetOf(policy, files, l);
+    if (target.budgetRecord == 0) continue;
+    const GlAccountRecord& account = target.account;
+    std::int16_t budgetRecord = target.budgetRecord;
+    if (budgetRecord > budgetRecords) {
+      return RaiseDamagedFile(files.account, "the budget record of account " +
+                                                TrimRight(account.accountCode) + " is " +
+                                                std::to_string(budgetRecord) + ", GLBUDGET holds " +
+                                                std::to_string(budgetRecords));
+    }
+    std::string bytes;
+    platform::GetRecord(files.accountTotals, budgetRecord, bytes);
+    if (!PeriodChainIsSound(files, GlBudgetRecord::Decode(bytes), budgetRecord, period,
+                            entryCount))
+      return false;
+  }
+  return true;
+}
+
 SlotChoice ChooseBudgetSlot(const GlAccountRecord& account, const std::string& division,
                             const std::string& profitCenter, SlotFallback fallback) {
   const auto& slots = account.budgetSlots;
@@ -238,6 +300,9 @@ BatchResult PostBatch(const JournalPolicy& policy, const BatchPosting& posting,
   BatchResult result;
   const BatchFiles& files = posting.files;
   if (lines.empty() || posting.period < 1 || posting.period > 36) return result;
+  std::vector<GlDistributionLine> distribution;
+  for (const BatchLine& bl : lines) distribution.push_back(bl.line);
+  if (!PeriodBatchIsSound(policy, posting.period, distribution, files)) return result;
 
   bool emptyFile = platform::FileLength(files.periodBatch) == 0;
   GlBatchHeaderRecord h = NewBatchHeader();
@@ -282,13 +347,11 @@ BatchResult PostBatch(const JournalPolicy& policy, const BatchPosting& posting,
     }
     if (posting.onLine) posting.onLine(l);
 
-    std::int16_t accountRecord = FindAccountRecord(l.lineAccount, files.accountIndex);
-    if (accountRecord <= 0) continue;
-    GlAccountRecord account = ReadAccountRecord(accountRecord, files.account);
-    SlotChoice slot = ChooseBudgetSlot(account, l.lineDivision, l.lineProfitCenter,
-                                       policy.slotFallback);
-    if (slot.index < 0) continue;
-    std::int16_t budgetRecord = account.budgetSlots[slot.index].budgetRecord;
+    LineTarget target = TargetOf(policy, files, l);
+    if (target.budgetRecord == 0) continue;
+    const GlAccountRecord& account = target.account;
+    const SlotChoice& slot = target.slot;
+    std::int16_t budgetRecord = target.budgetRecord;
     std::string bytes;
     platform::GetRecord(files.accountTotals, budgetRecord, bytes);
     GlBudgetRecord budget = GlBudgetRecord::Decode(bytes);

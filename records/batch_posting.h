@@ -23,6 +23,10 @@
 //   flush per record  yes               no                yes
 //   period amounts    stored rounded    added as they are stored rounded
 //
+// Before the first write the batch file's count, the GLBUDGET record of each line and its
+// chain pointers for the period are checked against the files: a damaged one raises the
+// damaged-file error (lib/frame/damaged_file.h) and nothing is written.
+//
 //   BatchPosting p; p.period = 14; p.entryDate = "910615"; ...
 //   BatchResult r = PostBatch(PurchaseJournalPolicy(), p, lines);
 #pragma once
@@ -131,6 +135,13 @@ struct BatchResult {
 
 BatchResult PostBatch(const JournalPolicy& policy, const BatchPosting& posting,
                       const std::vector<BatchLine>& lines);
+
+// The check PostBatch makes before its first write, for a posting that writes other files
+// first: the batch file's count, and for each line the GLBUDGET record its slot names and
+// that record's chain pointers of period. A damaged one is raised, and then false.
+bool PeriodBatchIsSound(const JournalPolicy& policy, int period,
+                        const std::vector<GlDistributionLine>& lines,
+                        const BatchFiles& files = {});
 
 // The slot a line posts to: the first slot of the line's division and profit centre with a
 // budget record above 0, else the policy's fallback. index is -1 when there is none.

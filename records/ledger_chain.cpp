@@ -5,6 +5,8 @@
 #include <optional>
 
 #include "lib/frame/common_functions.h"
+#include "lib/frame/count_header.h"
+#include "lib/frame/damaged_file.h"
 #include "platform/errors/run_time_error.h"
 #include "platform/files/read_snapshot.h"
 #include "platform/files/record_files.h"
@@ -19,36 +21,46 @@ LedgerEntry ReadEntry(std::int16_t record) {
   return LedgerEntry::Decode(bytes);
 }
 
-// A chain cannot hold more entries than the file has records.
-std::int32_t StepLimit() { return platform::RecordCount(kVendorLedgerFile) + 1; }
-
-// Visits the chain from head in order; visit returns false to stop.
+// Visits the chain from head in order; visit returns false to stop. Every pointer is
+// checked against APBKET's count before it is followed, and a chain longer than the count
+// loops: either is a damaged file (raised), and then false.
 template <typename Visit>
-void ForEachInChain(std::int16_t head, Visit visit) {
-  std::int32_t limit = StepLimit();
-  for (std::int16_t r = head; r > 0 && limit-- > 0;) {
+bool ForEachInChain(std::int16_t head, std::int16_t count, Visit visit) {
+  std::string heldBy = "the vendor's ledger head";
+  std::int32_t steps = 0;
+  for (std::int16_t r = head; r != 0;) {
+    if (!CheckRecordPointer(kVendorLedgerFile, r, count, heldBy)) return false;
+    if (++steps > count) {
+      return RaiseDamagedFile(kVendorLedgerFile,
+                              "the chain from record " + std::to_string(head) + " loops");
+    }
     LedgerEntry e = ReadEntry(r);
     std::int16_t next = e.nextEntry;
-    if (!visit(r, e)) return;
+    if (!visit(r, e)) return true;
+    heldBy = "the next entry of record " + std::to_string(r);
     r = next;
   }
+  return true;
+}
+
+template <typename Visit>
+bool ForEachInChain(std::int16_t head, Visit visit) {
+  if (head == 0) return true;
+  std::int16_t count = ReadCount16(kVendorLedgerFile);
+  return count >= 0 && ForEachInChain(head, count, visit);
 }
 
 // The same over a chain read before.
 template <typename Visit>
-void ForEachInChain(const VendorChain& chain, Visit visit) {
+bool ForEachInChain(const VendorChain& chain, Visit visit) {
   for (const ChainedEntry& c : chain.entries)
-    if (!visit(c.record, c.entry)) return;
+    if (!visit(c.record, c.entry)) return true;
+  return chain.whole;
 }
 
 // Entries read one by one before the rest of a long chain comes from a copy of the ledger.
 constexpr std::size_t kEntriesReadSingly = 256;
 
-std::int16_t LedgerCount() {
-  std::string header;
-  platform::GetRecord(kVendorLedgerFile, 1, header);
-  return GetInt16(header, 1);
-}
 
 bool MakesInvoiceExist(const LedgerEntry& e, const ChainQuery& q) {
   if (e.IsRemoved() || e.invoiceNumber != q.invoiceNumber) return false;
@@ -60,7 +72,7 @@ bool MakesInvoiceExist(const LedgerEntry& e, const ChainQuery& q) {
 template <typename Chain>
 ChainPosition Walk(const Chain& chain, const ChainQuery& query) {
   ChainPosition at;
-  ForEachInChain(chain, [&](std::int16_t r, const LedgerEntry& e) {
+  at.whole = ForEachInChain(chain, [&](std::int16_t r, const LedgerEntry& e) {
     if (MakesInvoiceExist(e, query)) {
       at.invoiceExists = true;
       at.division = e.division;
@@ -146,23 +158,26 @@ VendorChain ReadVendorChain(std::int16_t vendorRecord) {
   chain.vendorRecord = vendorRecord;
   platform::GetRecord(kVendorFile, vendorRecord, chain.vendorBytes);
   chain.vendor = VendorRecord::Decode(chain.vendorBytes);
-  chain.ledgerCount = LedgerCount();
+  std::int16_t count = ReadCount16(kVendorLedgerFile);
+  chain.whole = count >= 0;
+  if (!chain.whole) return chain;
+  chain.ledgerCount = count;
   std::optional<platform::ReadSnapshot> copy;
-  std::int32_t limit = StepLimit();
-  for (std::int16_t r = chain.vendor.ledgerHead; r > 0 && limit-- > 0;) {
+  chain.whole = ForEachInChain(chain.vendor.ledgerHead, count, [&](std::int16_t r,
+                                                                   const LedgerEntry& e) {
+    chain.entries.push_back({r, e});
     if (chain.entries.size() == kEntriesReadSingly)
       copy.emplace(std::initializer_list<int>{kVendorLedgerFile});
-    chain.entries.push_back({r, ReadEntry(r)});
-    r = chain.entries.back().entry.nextEntry;
-  }
+    return true;
+  });
   return chain;
 }
 
 bool RefreshVendorChain(VendorChain& chain) {
   std::string vendorBytes;
   platform::GetRecord(kVendorFile, chain.vendorRecord, vendorBytes);
-  std::int16_t count = LedgerCount();
-  bool current = vendorBytes == chain.vendorBytes && count >= chain.ledgerCount;
+  std::int16_t count = ReadCount16(kVendorLedgerFile);
+  bool current = chain.whole && vendorBytes == chain.vendorBytes && count >= chain.ledgerCount;
   if (current && count > chain.ledgerCount) {
     std::string appended;
     platform::ReadFileBytes(kVendorLedgerFile,
@@ -202,10 +217,17 @@ std::int16_t InsertLedgerEntry(std::int16_t vendorRecord, VendorRecord& vendor, 
                                std::int16_t insertAfter) {
   std::string header;
   platform::GetRecord(kVendorLedgerFile, 1, header);
-  std::int16_t count = GetInt16(header, 1);
+  std::int16_t count = ReadCount16(kVendorLedgerFile);
+  // A damaged count or pointer (raised by the checks) leaves everything as it was.
+  if (count < 0 ||
+      !CheckRecordPointer(kVendorLedgerFile, vendor.ledgerHead, count,
+                          "the ledger head of vendor " + TrimRight(vendor.vendorCode)) ||
+      !CheckRecordPointer(kVendorLedgerFile, insertAfter, count, "the entry to link after")) {
+    return 0;
+  }
   // The new entry is record count + 2, and the chain's pointers are int16: with 32766
   // entries the next one would lie at record 32768, which no pointer can name.
-  if (count >= 32766 || count < 0) {
+  if (count >= 32766) {
     // A full ledger ends the program with the reason; nothing of the entry is written.
     platform::RaiseRunTimeError(platform::error_code::kOverflow,
                                 "APBKET holds " + std::to_string(count) +
@@ -223,9 +245,11 @@ std::int16_t InsertLedgerEntry(std::int16_t vendorRecord, VendorRecord& vendor, 
   } else {
     entry.nextEntry = vendor.ledgerHead;
   }
+  // The entry before the count that takes it in, so that a stop between the two leaves an
+  // entry nobody counts rather than a count past the end of the file.
+  platform::PutRecord(kVendorLedgerFile, record, entry.Encode());
   platform::PutRecord(kVendorLedgerFile, 1,
                       EncodeLedgerCount(static_cast<std::int16_t>(count + 1), header));
-  platform::PutRecord(kVendorLedgerFile, record, entry.Encode());
   platform::Flush(kVendorLedgerFile);
 
   if (vendor.ledgerHead != 0 && insertAfter > 0) {

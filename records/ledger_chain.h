@@ -2,7 +2,10 @@
 // that every posting program uses (with its insertion rule, ledger_order.h), the append and
 // link of a new entry, the invoice look-up and the balances.
 //
-// The caller holds APVEND and APBKET open; a posting holds both locked whole.
+// The caller holds APVEND and APBKET open; a posting holds both locked whole. Every pointer
+// of a chain is checked against APBKET's count before it is followed, and a chain that
+// loops is found: both are a damaged APBKET (lib/frame/damaged_file.h), so a reader stops
+// there and says so, and a writer writes nothing.
 //
 //   ChainPosition at = WalkLedgerChain(vendor.ledgerHead, {ChainOrder::kInvoiceThenReference,
 //                                                          "   100"});
@@ -45,6 +48,9 @@ struct ChainPosition {
   std::int16_t debitNoteRecord = 0;  // the live " DEBIT" entry of debitNoteUse
   LedgerEntry debitNoteEntry;
   int largestDepositNumber = 0;  // of characters 3-6 of the " DEBIT" references met
+  // False when the walk stopped at a damaged pointer or a loop (the damaged-file error was
+  // raised): nothing may be written on what it found.
+  bool whole = true;
 };
 
 ChainPosition WalkLedgerChain(std::int16_t ledgerHead, const ChainQuery& query);
@@ -65,6 +71,7 @@ struct VendorChain {
   std::string vendorBytes;
   std::int16_t ledgerCount = 0;
   std::vector<ChainedEntry> entries;
+  bool whole = true;  // false: the read stopped at a damaged pointer or a loop (raised)
 };
 VendorChain ReadVendorChain(std::int16_t vendorRecord);
 
@@ -83,7 +90,8 @@ ChainPosition WalkLedgerChain(const VendorChain& chain, const ChainQuery& query)
 // at the head when insertAfter is 0. The new entry is written with its final nextEntry
 // before the predecessor is rewritten, so that a stop between the two writes leaves the
 // chain whole. The vendor record (with the balance the caller set) is written last.
-// Gives the new entry's record number. A full ledger (32766 entries, the last at record
+// Gives the new entry's record number. A damaged count, ledger head or insertAfter writes
+// nothing (0). A full ledger (32766 entries, the last at record
 // 32767, the highest an int16 pointer names) raises the overflow
 // error (6) with the reason and writes nothing; then 0 when the handler resumes past it.
 std::int16_t InsertLedgerEntry(std::int16_t vendorRecord, VendorRecord& vendor, LedgerEntry entry,

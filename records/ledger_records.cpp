@@ -7,29 +7,33 @@ namespace records {
 
 LedgerEntry LedgerEntry::Decode(std::string_view bytes) {
   LedgerEntry e;
-  e.raw = SizedRecord(bytes, kLedgerRecordLength, '\0');
+  Decode(bytes, e);
+  return e;
+}
+
+void LedgerEntry::Decode(std::string_view bytes, LedgerEntry& e) {
+  AssignRecord(e.raw, bytes, kLedgerRecordLength, '\0');
   const std::string& b = e.raw;
-  e.vendorCode = GetText(b, 1, 6);
-  e.secondVendorCode = GetText(b, 7, 6);
-  e.division = GetText(b, 13, 2);
-  e.profitCenter = GetText(b, 15, 2);
-  e.currencyCode = GetText(b, 17, 3);
-  e.entryDate = GetText(b, 20, 6);
+  AssignText(e.vendorCode, b, 1, 6);
+  AssignText(e.secondVendorCode, b, 7, 6);
+  AssignText(e.division, b, 13, 2);
+  AssignText(e.profitCenter, b, 15, 2);
+  AssignText(e.currencyCode, b, 17, 3);
+  AssignText(e.entryDate, b, 20, 6);
   e.entryType = GetInt16(b, 26);
-  e.invoiceNumber = GetText(b, 28, 6);
-  e.purchaseOrderNumber = GetText(b, 34, 7);
-  e.referenceNumber = GetText(b, 41, 6);
+  AssignText(e.invoiceNumber, b, 28, 6);
+  AssignText(e.purchaseOrderNumber, b, 34, 7);
+  AssignText(e.referenceNumber, b, 41, 6);
   e.entryAmount = GetDouble(b, 47);
   e.secondAmount = GetDouble(b, 55);
-  e.entryDescription = GetText(b, 63, 30);
-  e.reservedCode = GetText(b, 93, 3);
+  AssignText(e.entryDescription, b, 63, 30);
+  AssignText(e.reservedCode, b, 93, 3);
   e.discountTaken = GetDouble(b, 96);
   e.nextEntry = GetInt16(b, 104);
   e.discountPercent = GetSingle(b, 106);
   e.discountDays = GetInt16(b, 110);
   e.netDays = GetInt16(b, 112);
   e.dueDayOfMonth = GetInt16(b, 114);
-  return e;
 }
 
 std::string LedgerEntry::Encode() const {

@@ -76,6 +76,8 @@ struct LedgerEntry {
   std::string raw;
 
   static LedgerEntry Decode(std::string_view bytes);
+  // The same into an entry that a walk reuses, whose texts keep their storage.
+  static void Decode(std::string_view bytes, LedgerEntry& into);
   std::string Encode() const;
   bool IsRemoved() const { return entryType == entry_type::kRemoved; }
 };

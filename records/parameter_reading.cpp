@@ -5,6 +5,7 @@
 #include <cctype>
 #include <vector>
 
+#include "lib/frame/damaged_file.h"
 #include "lib/frame/data_files.h"
 #include "lib/index/sorting.h"
 #include "platform/files/record_files.h"
@@ -34,7 +35,11 @@ void SPQPST01(std::int16_t& divisionRecordCount, std::int16_t& lastYearSet,
     std::string* years[] = {&lastYear, &thisYear, &nextYear};
     for (int y = 0; y < 3; ++y) {
       std::string year = Read(f, sysparam::kLastYear + y);
-      if (year[0] == '@') {
+      if (year[0] != '@') continue;
+      if (std::string damage = FiscalYearRecord::Decode(year).Damage(); !damage.empty()) {
+        RaiseDamagedFile(f, "fiscal year record " + std::to_string(sysparam::kLastYear + y) +
+                                ": " + damage);
+      } else {
         *flags[y] = -1;
         *years[y] = year;
       }

@@ -17,7 +17,8 @@ namespace records {
 
 inline constexpr int kSystemParameterFileNumber = 2;
 
-// divisionRecords and divisionCodes use elements 1 to 34; a divisionCount above 34 in the
+// A set-up year with an impossible period end date is a damaged SYSPARAM (raised; the year
+// is then taken as not set up). divisionRecords and divisionCodes use elements 1 to 34; a divisionCount above 34 in the
 // file is taken as 34, so that no more records are read than the tables hold.
 void SPQPST01(std::int16_t& divisionRecordCount, std::int16_t& lastYearSet,
               std::string& lastYear, std::int16_t& thisYearSet, std::string& thisYear,

@@ -2,6 +2,7 @@
 #include "records/purchase_history.h"
 
 #include "lib/frame/common_functions.h"
+#include "lib/frame/damaged_file.h"
 #include "lib/frame/shared_state.h"
 #include "platform/errors/run_time_error.h"
 #include "records/purchase_history_held.h"
@@ -13,6 +14,10 @@ void AddToPurchaseHistory(std::int16_t vendorRecord, VendorRecord& vendor, int p
                           double amount, const std::array<std::string, 3>& yearCodes,
                           int fileNumber) {
   HeldPurchaseHistory held = HoldPurchaseHistory(period, yearCodes, fileNumber, fileNumber + 1);
+  if (!PurchaseHistoryIsSound(held, vendor)) {
+    ReleasePurchaseHistory(held);
+    return;
+  }
   // A full file ends the program with the reason before anything is written, rather than
   // dropping the purchase or wrapping the vendor's pointer.
   std::string problem = PurchaseHistoryRoomProblem(held, vendor);
@@ -27,7 +32,14 @@ std::array<std::string, 3> SharedYearCodes() {
   const std::string* years[3] = {&s.lastFiscalYear, &s.thisFiscalYear, &s.nextFiscalYear};
   for (int y = 0; y < 3; ++y) {
     FiscalYearRecord r = FiscalYearRecord::Decode(*years[y]);
-    codes[y] = years[y]->size() >= 69 && r.IsSetUp() ? r.YearCode() : "";
+    if (years[y]->size() < 69 || !r.IsSetUp()) continue;
+    if (std::string damage = r.Damage(); !damage.empty()) {
+      RaiseDamagedFileNamed(BuildDataFileName("SYSPARAM"),
+                            "fiscal year record " + std::to_string(sysparam::kLastYear + y) +
+                                ": " + damage);
+      continue;
+    }
+    codes[y] = r.YearCode();
   }
   return codes;
 }

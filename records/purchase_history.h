@@ -23,7 +23,8 @@ void AddToPurchaseHistory(std::int16_t vendorRecord, VendorRecord& vendor, int p
                           double amount, const std::array<std::string, 3>& yearCodes,
                           int fileNumber = 13);
 
-// The year codes of the shared state's three fiscal-year texts.
+// The year codes of the shared state's three fiscal-year texts. A set-up year with an
+// impossible period end date is a damaged SYSPARAM (raised) and gets no code.
 std::array<std::string, 3> SharedYearCodes();
 
 }  // namespace records

@@ -3,6 +3,7 @@
 
 #include "lib/frame/common_functions.h"
 #include "lib/frame/count_header.h"
+#include "lib/frame/damaged_file.h"
 #include "lib/frame/data_files.h"
 #include "platform/files/file_locks.h"
 #include "platform/files/record_files.h"
@@ -30,13 +31,10 @@ void AddToYear(int fileNumber, int year, int period, std::int16_t vendorRecord,
   if (fileNumber == 0) return;
   std::int16_t& pointer = vendor.PurchaseRecord(year);
   PurchaseHistoryRecord history;
+  std::int16_t count = 0;
   if (pointer == 0) {
-    std::int16_t count = ReadCount16(fileNumber);
+    count = ReadCount16(fileNumber);
     if (count < 0 || count >= kFullCount) return;
-    ++count;
-    platform::PutRecord(fileNumber, 1, EncodePurchaseHistoryCount(count));
-    pointer = static_cast<std::int16_t>(count + 1);
-    platform::PutRecord(kVendorFile, vendorRecord, vendor.Encode());
   } else {
     std::string bytes;
     platform::GetRecord(fileNumber, pointer, bytes);
@@ -46,7 +44,25 @@ void AddToYear(int fileNumber, int year, int period, std::int16_t vendorRecord,
   history.secondVendorCode = vendor.vendorCode;
   double& slot = period == 0 ? history.previousYearTotal : history.periodPurchases[period - 1];
   slot = RoundAmount(slot, 2) + amount;
-  platform::PutRecord(fileNumber, pointer, history.Encode());
+  if (pointer != 0) {
+    platform::PutRecord(fileNumber, pointer, history.Encode());
+    return;
+  }
+  // A new record before the count that takes it in and the vendor's pointer to it.
+  auto record = static_cast<std::int16_t>(count + 2);
+  platform::PutRecord(fileNumber, record, history.Encode());
+  platform::PutRecord(fileNumber, 1, EncodePurchaseHistoryCount(static_cast<std::int16_t>(count + 1)));
+  pointer = record;
+  platform::PutRecord(kVendorFile, vendorRecord, vendor.Encode());
+}
+
+// The held file's count and the vendor's pointer into it, checked (a damaged one raised).
+bool YearIsSound(int file, int year, VendorRecord& vendor) {
+  if (file == 0) return true;
+  std::int16_t count = ReadCount16(file);
+  return count >= 0 &&
+         CheckRecordPointer(file, vendor.PurchaseRecord(year), count,
+                            "the purchase-history record of vendor " + vendor.vendorCode);
 }
 
 }  // namespace
@@ -75,8 +91,14 @@ std::string PurchaseHistoryRoomProblem(const HeldPurchaseHistory& held, VendorRe
   return problem(held.followingFile, held.year + 1);
 }
 
+bool PurchaseHistoryIsSound(const HeldPurchaseHistory& held, VendorRecord& vendor) {
+  if (held.year == 0) return true;
+  return YearIsSound(held.yearFile, held.year, vendor) &&
+         (held.year >= 3 || YearIsSound(held.followingFile, held.year + 1, vendor));
+}
+
 bool PurchaseHistoryHasRoom(const HeldPurchaseHistory& held, VendorRecord& vendor) {
-  return PurchaseHistoryRoomProblem(held, vendor).empty();
+  return PurchaseHistoryIsSound(held, vendor) && PurchaseHistoryRoomProblem(held, vendor).empty();
 }
 
 void AddToHeldPurchaseHistory(const HeldPurchaseHistory& held, std::int16_t vendorRecord,

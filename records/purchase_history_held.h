@@ -29,8 +29,11 @@ struct HeldPurchaseHistory {
 // Opens and locks the files (a lock another user holds raises the file-in-use error).
 HeldPurchaseHistory HoldPurchaseHistory(int period, const std::array<std::string, 3>& yearCodes,
                                         int yearFile, int followingFile);
-// Whether each held file can take the vendor's new record when it needs one (a file holds at
-// most 32766 vendors: a record number must fit the int16 pointer).
+// Whether the held files' counts and the vendor's pointers into them are what the files
+// hold; a damaged one raises the damaged-file error (lib/frame/damaged_file.h).
+bool PurchaseHistoryIsSound(const HeldPurchaseHistory& held, VendorRecord& vendor);
+// Whether each held file is sound and can take the vendor's new record when it needs one (a
+// file holds at most 32766 vendors: a record number must fit the int16 pointer).
 bool PurchaseHistoryHasRoom(const HeldPurchaseHistory& held, VendorRecord& vendor);
 // What keeps a held file from taking the vendor's new record ("" when both have room).
 std::string PurchaseHistoryRoomProblem(const HeldPurchaseHistory& held, VendorRecord& vendor);

@@ -52,6 +52,11 @@ std::string GetText(std::string_view rec, int pos, int width) {
   return std::string(rec.substr(pos - 1, width));
 }
 
+void AssignText(std::string& text, std::string_view rec, int pos, int width) {
+  assert(pos >= 1 && static_cast<std::size_t>(pos - 1 + width) <= rec.size());
+  text.assign(rec.substr(pos - 1, width));
+}
+
 void PutInt16(std::string& rec, int pos, std::int16_t value) {
   PutBits(rec, pos, static_cast<std::uint16_t>(value), 2);
 }
@@ -75,9 +80,14 @@ void PutText(std::string& rec, int pos, int width, std::string_view value) {
 }
 
 std::string SizedRecord(std::string_view rec, std::size_t length, char fill) {
-  std::string out(rec.substr(0, std::min(rec.size(), length)));
-  out.resize(length, fill);
+  std::string out;
+  AssignRecord(out, rec, length, fill);
   return out;
+}
+
+void AssignRecord(std::string& to, std::string_view rec, std::size_t length, char fill) {
+  to.assign(rec.substr(0, std::min(rec.size(), length)));
+  to.resize(length, fill);
 }
 
 std::string TrimRight(std::string_view text) {

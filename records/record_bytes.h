@@ -20,6 +20,8 @@ float GetSingle(std::string_view rec, int pos);
 double GetDouble(std::string_view rec, int pos);
 // The width bytes at pos, as stored (padding included).
 std::string GetText(std::string_view rec, int pos, int width);
+// The same into text, whose storage is kept (for a walk that decodes into one record).
+void AssignText(std::string& text, std::string_view rec, int pos, int width);
 
 void PutInt16(std::string& rec, int pos, std::int16_t value);
 void PutInt32(std::string& rec, int pos, std::int32_t value);
@@ -30,6 +32,7 @@ void PutText(std::string& rec, int pos, int width, std::string_view value);
 
 // rec brought to length bytes: cut, or filled with fill (a short read of a new record).
 std::string SizedRecord(std::string_view rec, std::size_t length, char fill = ' ');
+void AssignRecord(std::string& to, std::string_view rec, std::size_t length, char fill = ' ');
 
 // Trailing blanks removed (for comparisons of codes that a screen typed).
 std::string TrimRight(std::string_view text);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "lib/frame/data_files.h"
 #include "records/gl_records.h"
@@ -13,6 +14,10 @@
 namespace records {
 
 VendorRecord ReadVendorRecord(std::int16_t record);
+// The vendor record that an index entry of key points at, which must lie in APVEND and hold
+// that vendor: a pointer outside the file, or a record deleted, blank or of another code, is
+// a damaged vendor index (raised, lib/frame/damaged_file.h), and then false.
+bool ReadIndexedVendor(const std::string& key, std::int16_t record, VendorRecord& vendor);
 GlAccountRecord ReadAccountRecord(std::int16_t record, int accountFile = kAccountFile);
 
 }  // namespace records

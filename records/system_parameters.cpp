@@ -33,6 +33,22 @@ std::string FiscalYearRecord::Encode() const {
   return b;
 }
 
+std::string FiscalYearRecord::Damage() const {
+  for (int p = 0; p < 12; ++p) {
+    const std::string& d = periodEndDates[p];
+    bool digits = d.size() == 6 && d.find_first_not_of("0123456789") == std::string::npos;
+    int month = digits ? std::stoi(d.substr(2, 2)) : 0;
+    int day = digits ? std::stoi(d.substr(4, 2)) : 0;
+    if (month < 1 || month > 12 || day < 1 || day > 31) {
+      std::string shown;
+      for (char c : d) shown += c >= ' ' && c <= '~' ? c : '?';
+      return "the end date of period " + std::to_string(p + 1) + " is \"" + shown +
+             "\", no date";
+    }
+  }
+  return "";
+}
+
 CurrencyClosingRecord CurrencyClosingRecord::Decode(std::string_view bytes) {
   CurrencyClosingRecord r;
   r.raw = SizedRecord(bytes, kSystemParameterRecordLength, '\0');

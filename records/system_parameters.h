@@ -97,6 +97,9 @@ struct FiscalYearRecord {
   std::string Encode() const;
   bool IsSetUp() const { return setUpMarker == "@"; }
   std::string YearCode() const { return periodEndDates[11].substr(0, 2); }
+  // What makes a set-up year impossible (a period end date that is no yymmdd date), "" when
+  // nothing does: its year code would name no year's file.
+  std::string Damage() const;
 };
 
 struct CurrencyClosingRecord {

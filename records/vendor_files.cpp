@@ -6,6 +6,7 @@
 
 #include "lib/frame/common_functions.h"
 #include "lib/frame/count_header.h"
+#include "lib/frame/damaged_file.h"
 #include "lib/frame/data_files.h"
 #include "lib/frame/shared_state.h"
 #include "lib/index/index_area.h"
@@ -44,6 +45,15 @@ void WriteEntry(int file, std::int32_t entry, const VendorIndexEntry& e) {
 }
 
 VendorControlRecord ReadControl() { return VendorControlRecord::Decode(ReadRecord(kVendors, 1)); }
+
+// recordsUsed of a non-empty APVEND names its last vendor record, which the file must hold.
+bool ControlIsSound(const VendorControlRecord& control) {
+  std::int32_t records = platform::RecordCount(kVendors);
+  if (control.recordsUsed >= 0 && control.recordsUsed + 1 <= records) return true;
+  return RaiseDamagedFile(kVendors, "record 1 says " + std::to_string(control.recordsUsed) +
+                                        " vendor records are used, the file holds " +
+                                        std::to_string(std::max(records - 1, 0)));
+}
 
 // The searches of each index file, without locks (the caller holds them).
 VendorLocation SearchSortedIndex(const std::string& key) {
@@ -85,14 +95,29 @@ void UnlockIndexFiles() {
 
 // The merged sorted index: the live entries of APINDEX and of APOVER, merged from the top so
 // that an overflow code equal to an index code lands below it.
-std::vector<VendorIndexEntry> MergedEntries(std::int16_t n, std::int16_t m,
-                                            const std::function<void(int, const std::string&)>& progress) {
+// The vendor record an index entry points at must lie in APVEND (a blank APINDEX entry
+// points nowhere); one outside is a damaged index file (raised), and then false.
+bool EntryPointerIsSound(int file, std::int32_t entry, const VendorIndexEntry& e,
+                         std::int32_t vendorRecords) {
+  int pointer = std::abs(e.recordPointer);
+  if ((file == kIndex && pointer == 0) || (pointer >= 2 && pointer <= vendorRecords)) return true;
+  return RaiseDamagedFile(file, "entry " + std::to_string(entry) + " (" + TrimRight(e.indexKey) +
+                                    ") points at record " + std::to_string(e.recordPointer) +
+                                    " of APVEND, which holds " + std::to_string(vendorRecords));
+}
+
+// Gives false, having raised the damaged-file error, when an entry points outside APVEND.
+bool MergedEntries(std::int16_t n, std::int16_t m,
+                   const std::function<void(int, const std::string&)>& progress,
+                   std::vector<VendorIndexEntry>& merged) {
   auto show = [&](int pass, const std::string& key) {
     if (progress) progress(pass, key);
   };
+  std::int32_t vendorRecords = platform::RecordCount(kVendors);
   std::vector<VendorIndexEntry> kept;
   for (int i = 1; i <= n; ++i) {
     VendorIndexEntry e = ReadEntry(kIndex, i);
+    if (!EntryPointerIsSound(kIndex, i, e, vendorRecords)) return false;
     if (e.recordPointer > 0) {
       kept.push_back(e);
       show(1, e.indexKey);
@@ -102,6 +127,7 @@ std::vector<VendorIndexEntry> MergedEntries(std::int16_t n, std::int16_t m,
   for (int i = 1; i <= m; ++i) {
     VendorIndexEntry e = ReadEntry(kOverflow, i);
     if (e.indexKey != kDeletedVendorCode) {
+      if (!EntryPointerIsSound(kOverflow, i, e, vendorRecords)) return false;
       added.push_back(e);
       show(2, e.indexKey);
     }
@@ -111,7 +137,7 @@ std::vector<VendorIndexEntry> MergedEntries(std::int16_t n, std::int16_t m,
   for (const auto& e : added) list.push_back(e.Encode());
   SPIHEAPS(1, 6, static_cast<std::int16_t>(list.size()), list);
   for (std::size_t i = 0; i < list.size(); ++i) added[i] = VendorIndexEntry::Decode(list[i]);
-  std::vector<VendorIndexEntry> merged(kept.size() + added.size());
+  merged.assign(kept.size() + added.size(), VendorIndexEntry{});
   std::size_t a = added.size(), b = kept.size(), d = merged.size();
   while (a > 0 && b > 0) {
     show(4, kept[b - 1].indexKey);
@@ -125,7 +151,7 @@ std::vector<VendorIndexEntry> MergedEntries(std::int16_t n, std::int16_t m,
     merged[--d] = added[--a];
   }
   while (b > 0) merged[--d] = kept[--b];
-  return merged;
+  return true;
 }
 
 // The side file: record 1 the new count (1-2), the overflow count merged (3-4) and the
@@ -231,7 +257,8 @@ std::int16_t AddVendor(const VendorRecord& fields, std::vector<AddedVendor>& add
   if (key == kDeletedVendorCode) return 0;
   platform::LockRecords(kVendors, 1, 1);
   LockIndexFiles();
-  if (SearchIndexFiles(key).found) {
+  // A damaged index count (raised) would hide a vendor that exists: nothing is added.
+  if (ReadCount16(kIndex) < 0 || ReadCount16(kOverflow) < 0 || SearchIndexFiles(key).found) {
     UnlockIndexFiles();
     platform::UnlockRecords(kVendors, 1, 1);
     return 0;
@@ -240,8 +267,17 @@ std::int16_t AddVendor(const VendorRecord& fields, std::vector<AddedVendor>& add
   if (platform::FileLength(kVendors) == 0) {
     control.recordsUsed = 1;
     control.activeVendors = 0;
+  } else if (!ControlIsSound(control)) {
+    UnlockIndexFiles();
+    platform::UnlockRecords(kVendors, 1, 1);
+    return 0;
   }
   std::int16_t m = ReadCount16(kOverflow);
+  if (m < 0) {
+    UnlockIndexFiles();
+    platform::UnlockRecords(kVendors, 1, 1);
+    return 0;
+  }
   if (control.recordsUsed >= 32766 || m >= 32766) {
     UnlockIndexFiles();
     platform::UnlockRecords(kVendors, 1, 1);
@@ -256,13 +292,15 @@ std::int16_t AddVendor(const VendorRecord& fields, std::vector<AddedVendor>& add
   control.recordsUsed += 1;
   control.activeVendors += 1;
   auto record = static_cast<std::int16_t>(control.recordsUsed + 1);
-  platform::PutRecord(kVendors, 1, control.Encode());
-  platform::PutRecord(kOverflow, 1, EncodeIndexCount(static_cast<std::int16_t>(m + 1)));
+  // Each record before the count or pointer that takes it in: a stop between two writes
+  // leaves a record nobody counts, never a count past the end of its file.
+  SaveVendorRecord(record, fields, true);
   WriteEntry(kOverflow, m + 1, {key, record});
+  platform::PutRecord(kOverflow, 1, EncodeIndexCount(static_cast<std::int16_t>(m + 1)));
+  platform::PutRecord(kVendors, 1, control.Encode());
   UnlockIndexFiles();
   platform::UnlockRecords(kVendors, 1, 1);
   addedVendors.push_back({key, record});
-  SaveVendorRecord(record, fields, true);
   return record;
 }
 
@@ -418,13 +456,15 @@ void MergeVendorOverflow(std::vector<AddedVendor>& addedVendors,
   LockIndexFiles();
   if (OpenSideFile()) FinishFromSideFile();
   platform::TruncateFile(kMergeSideFileNumber, 0);
-  std::int16_t n = ReadCount16(kIndex), m = ReadCount16(kOverflow);
-  std::vector<VendorIndexEntry> merged = MergedEntries(std::max<std::int16_t>(n, 0),
-                                                       std::max<std::int16_t>(m, 0), progress);
-  WriteSideFile(merged, n, m);
-  FinishFromSideFile();
+  // A damaged count or entry (raised by the checks) leaves both index files as they are.
+  std::int16_t n = ReadCount16(kIndex), m = n < 0 ? -1 : ReadCount16(kOverflow);
+  std::vector<VendorIndexEntry> merged;
+  if (n >= 0 && m >= 0 && MergedEntries(n, m, progress, merged)) {
+    WriteSideFile(merged, n, m);
+    FinishFromSideFile();
+    addedVendors.clear();
+  }
   RemoveSideFile();
-  addedVendors.clear();
   UnlockIndexFiles();
   platform::UnlockRecords(kVendors, 1, 1);
   OpenVendorIndex();

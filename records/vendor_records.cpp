@@ -95,6 +95,10 @@ std::int16_t& VendorRecord::PurchaseRecord(int year) {
   return purchaseRecordNextYear;
 }
 
+bool VendorRecord::IsLive() const {
+  return !IsDeleted() && vendorCode.find_first_not_of(std::string(" \0", 2)) != std::string::npos;
+}
+
 VendorRecord CashVendor(std::string_view currencyCode) {
   VendorRecord cash;
   cash.vendorCode = kCashVendorCode;

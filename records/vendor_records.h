@@ -91,6 +91,8 @@ struct VendorRecord {
   static VendorRecord Decode(std::string_view bytes);
   std::string Encode() const;
   bool IsDeleted() const { return vendorCode == kDeletedVendorCode; }
+  // Holds a vendor: neither deleted nor a blank or never-written record.
+  bool IsLive() const;
   // The purchase-record pointer of fiscal year y: 1 last, 2 this, 3 next.
   std::int16_t& PurchaseRecord(int year);
 };

@@ -35,6 +35,7 @@ void GatherStubEntries(const std::vector<records::ChainedEntry>& chain, const st
                        CheckToPrint& check) {
   for (const records::ChainedEntry& c : chain) {
     const records::LedgerEntry& e = c.entry;
+    if (e.IsRemoved()) continue;
     if (e.invoiceNumber == reference &&
         (e.entryType == records::entry_type::kInvoice || EntryCheckReference(e) == check.checkNumber) &&
         e.entryDate <= check.checkDate)

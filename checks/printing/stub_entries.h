@@ -44,7 +44,7 @@ struct CheckToPrint {
 std::string EntryCheckReference(const records::LedgerEntry& entry);
 bool IsDebitApplied(const records::LedgerEntry& entry);
 
-// Adds the entries of the vendor's chain (live entries only, in chain order) that the bank
+// Adds the entries of the vendor's chain (in chain order; removed entries never) that the bank
 // line with this reference pays: those of the invoice that are the invoice itself or belong
 // to the check, dated on or before the check date; for "DBNOTE" also the deposits (type 7)
 // of " DEBIT" so dated.

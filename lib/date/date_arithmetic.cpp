@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr std::string_view kDayTable = "312831303130313130313031";
+constexpr int kDayTable[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
 const char* const kMonthNames[12] = {"January", "February", "March",     "April",
                                      "May",     "June",     "July",      "August",
@@ -18,7 +18,7 @@ int DatePart(std::string_view date, std::size_t at) {
 
 int TableDays(int month) {
   if (month < 1 || month > 12) return 0;
-  return static_cast<int>(Val(kDayTable.substr((month - 1) * 2, 2)));
+  return kDayTable[month - 1];
 }
 
 int DayOfYear(std::string_view date) {

@@ -1,8 +1,10 @@
 // Reading the count header and appending under the file lock.
 #include "lib/frame/count_header.h"
 
+#include <algorithm>
 #include <cstring>
 
+#include "lib/frame/damaged_file.h"
 #include "platform/errors/run_time_error.h"
 #include "platform/files/file_locks.h"
 #include "platform/files/record_files.h"
@@ -30,20 +32,35 @@ void StoreCount(std::string& header, int width, std::int64_t count) {
   }
 }
 
+// What makes count impossible for the file (a damaged count header); "" when it is not.
+std::string CountDamage(int file, std::int64_t count, std::source_location where) {
+  std::int64_t records = platform::RecordCount(file, where);
+  if (count < 0) return "the record count in record 1 is " + std::to_string(count);
+  if (records >= 0 && count > std::max<std::int64_t>(records - 1, 0)) {
+    return "record 1 counts " + std::to_string(count) + " records, the file holds " +
+           std::to_string(std::max<std::int64_t>(records - 1, 0));
+  }
+  return "";
+}
+
 std::int64_t ReadCount(int file, int width, std::source_location where) {
   std::string header;
   if (!platform::GetRecord(file, 1, header, where) ||
       header.size() < static_cast<std::size_t>(width)) {
     return 0;
   }
-  return CountAt(header, width);
+  std::int64_t count = CountAt(header, width);
+  if (std::string damage = CountDamage(file, count, where); !damage.empty()) {
+    RaiseDamagedFile(file, damage, where);
+    return -1;
+  }
+  return count;
 }
 
 // What stops the count from growing by one; "" when nothing does.
 std::string GrowthProblem(int file, std::int64_t count, int width, std::int64_t maxRecordNumber) {
   std::string name = platform::OpenFileName(file);
   std::int64_t maxCount = width == 2 ? 32767 : 2147483647;
-  if (count < 0) return name + ": the record count in record 1 is negative";
   if (count + 1 > maxCount) {
     return name + " holds " + std::to_string(count) + " records, the most its count can hold";
   }
@@ -66,12 +83,15 @@ std::int32_t Append(int file, const std::string& record, int width,
       return 0;
     }
     std::int64_t count = CountAt(header, width);
+    if (std::string damage = CountDamage(file, count, where); !damage.empty()) {
+      platform::UnlockFile(file, where);
+      RaiseDamagedFile(file, damage, where);
+      return 0;
+    }
     std::string problem = GrowthProblem(file, count, width, maxRecordNumber);
     if (!problem.empty()) {
       platform::UnlockFile(file, where);
-      int code = count < 0 ? platform::error_code::kBadRecordNumber
-                           : platform::error_code::kOverflow;
-      if (platform::RaiseRunTimeError(code, problem, where) ==
+      if (platform::RaiseRunTimeError(platform::error_code::kOverflow, problem, where) ==
           platform::ErrorAction::ResumeNext) {
         return 0;
       }

@@ -2,6 +2,9 @@
 // data record k is record k + 1. The count is an int16 at bytes 1-2 (little-endian) in most
 // files and an int32 at bytes 1-4 in the period batch files (GLBKET); the rest of record 1
 // belongs to the file's own format and is kept as read. A file of length 0 counts 0.
+// The count is checked against the file whenever it is read: a count below 0, or above the
+// records the file holds after its header, is a damaged file (damaged_file.h): the read
+// gives -1 and an append writes nothing.
 //
 // Appending takes the whole-file lock, reads the header, writes the new record at count + 2
 // and then the header with count + 1, and unlocks. The record goes first so that a failure

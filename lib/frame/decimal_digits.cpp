@@ -1,8 +1,8 @@
 // Decimal digits of binary numbers, rounded the way the system's number texts round them.
 #include "lib/frame/decimal_digits.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -50,7 +50,9 @@ DecimalDigits ToDecimal(double value, int significant) {
   number.negative = value < 0;
   // Enough digits that the rounding to `significant` below sees the exact binary value.
   char text[64];
-  std::snprintf(text, sizeof text, "%.30e", std::fabs(value));
+  // As "%.30e" prints it (exact, rounded at the 31st digit), without printf's cost.
+  *std::to_chars(text, text + sizeof text - 1, std::fabs(value), std::chars_format::scientific, 30)
+       .ptr = '\0';
   std::string mantissa(text, 1);
   char* exponentText = nullptr;
   for (char* p = text + 2; *p; ++p) {

@@ -3,6 +3,7 @@
 #include "lib/frame/program_transfer.h"
 
 #include <cstdlib>
+#include <vector>
 
 #include "lib/frame/shared_state.h"
 #include "platform/errors/run_time_error.h"
@@ -67,7 +68,25 @@ bool ReceiveTransfer() {
 
 // A target that cannot be started goes to the handler, which may have it tried again; a
 // handler that lets the program go on leaves it nowhere to go but the root program.
+namespace {
+
+std::vector<std::function<void()>>& EndWork() {
+  static std::vector<std::function<void()>> work;
+  return work;
+}
+
+void RunEndWork() {
+  std::vector<std::function<void()>> work;
+  work.swap(EndWork());
+  for (const auto& w : work) w();
+}
+
+}  // namespace
+
+void AtProgramEnd(std::function<void()> work) { EndWork().push_back(std::move(work)); }
+
 void TransferToProgram(const std::string& programName) {
+  RunEndWork();
   for (;;) {
     platform::TransferBlock block;
     block.sharedState = EncodeSharedState(Shared());
@@ -82,6 +101,7 @@ void TransferToProgram(const std::string& programName) {
 }
 
 void StartRootProgram() {
+  RunEndWork();
   for (;;) {
     int code = platform::ExecProgram("QUORVANE", nullptr, "");
     if (platform::RaiseRunTimeError(code) != platform::ErrorAction::Retry) std::exit(1);

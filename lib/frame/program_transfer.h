@@ -9,6 +9,7 @@
 //   TransferToProgram("QJOB" + Shared().programSuffix);
 #pragma once
 
+#include <functional>
 #include <string>
 
 // Takes what the transfer that started this program handed on: Shared(), the screen with
@@ -23,6 +24,10 @@ bool ReceiveTransfer();
 [[noreturn]] void TransferToProgram(const std::string& programName);
 // Ends this program and starts QUORVANE afresh, without the shared state.
 [[noreturn]] void StartRootProgram();
+// Work to do when the program ends, however it ends (the transfer at its exit, a cancel
+// inside the printer routine, the root program after an error): the work files of its run
+// deleted. Runs once, just before the next program starts.
+void AtProgramEnd(std::function<void()> work);
 // Runs a command (or, when empty, an interactive shell) through the command shell with the
 // terminal handed over, and comes back.
 void RunShellCommand(const std::string& command);

@@ -1,6 +1,8 @@
 // Binary and linear search of an index area.
 #include "lib/index/key_search.h"
 
+#include "platform/files/read_snapshot.h"
+
 namespace {
 
 // (low + high) / 2 to the nearest whole number, halves to the even one.
@@ -59,6 +61,7 @@ void SPELNEAR(const IndexArea& area, std::int16_t entryCount, const std::string&
   recordNumber = 0;
   if (area.file == 0) return;
   std::string wanted = key.substr(0, static_cast<std::size_t>(area.keyLen));
+  platform::ReadSnapshot index({area.file});
   for (std::int32_t i = 1; i <= entryCount; ++i) {
     IndexEntry e = ReadIndexEntry(area, i);
     if (CompareKeys(e.key, wanted) != 0) continue;

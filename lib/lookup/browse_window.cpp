@@ -21,6 +21,7 @@
 #include "lib/screen/drawing.h"
 #include "lib/screen/screen.h"
 #include "lib/screen/screen_save.h"
+#include "platform/files/read_snapshot.h"
 #include "platform/files/record_files.h"
 #include "platform/speaker/speaker.h"
 #include "platform/video/video_memory.h"
@@ -82,6 +83,10 @@ class BrowseWindow {
 
  private:
   bool PrescanFilter();
+  // The index and the records the lines show, read from one copy for a walk over many
+  // entries: the filter's prescan, and a page filled through a filter (a page of an
+  // unfiltered list reads its few records as they come).
+  platform::ReadSnapshot WalkFiles(bool manyEntries = true) const;
   bool Passes(BrowseLine& line);
   void FillColumns(BrowseLine& line);
   bool Step(StepState& state, BrowseLine& line, bool forward);
@@ -182,7 +187,13 @@ bool BrowseWindow::Step(StepState& state, BrowseLine& line, bool forward) {
   return false;
 }
 
+platform::ReadSnapshot BrowseWindow::WalkFiles(bool manyEntries) const {
+  if (!manyEntries) return platform::ReadSnapshot({});
+  return platform::ReadSnapshot({area1_.file, area2_.file, a_.dataFile, a_.colA.file, a_.colB.file});
+}
+
 bool BrowseWindow::PrescanFilter() {
+  platform::ReadSnapshot files = WalkFiles();
   int lines = a_.windowLines;
   int cap = 2 * lines - 9;
   int counted = 0;
@@ -243,6 +254,7 @@ std::optional<BrowseLine> BrowseWindow::Search(const std::string& code, StepStat
 }
 
 void BrowseWindow::FillForward(StepState state, std::optional<BrowseLine> first, bool fallBack) {
+  platform::ReadSnapshot files = WalkFiles(a_.filterOffset != 0);
   page_.clear();
   if (first && Passes(*first)) page_.push_back(*first);
   BrowseLine line;
@@ -254,6 +266,7 @@ void BrowseWindow::FillForward(StepState state, std::optional<BrowseLine> first,
 }
 
 void BrowseWindow::FillBackward(StepState state, bool fallBack) {
+  platform::ReadSnapshot files = WalkFiles(a_.filterOffset != 0);
   std::vector<BrowseLine> lines;
   BrowseLine line;
   while (static_cast<int>(lines.size()) < g_.lines && Step(state, line, false))

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "lib/screen/screen.h"
 #include "lib/screen/screen_save.h"
 #include "platform/files/file_locks.h"
+#include "platform/files/read_snapshot.h"
 #include "platform/files/record_files.h"
 #include "platform/keyboard/key_codes.h"
 #include "platform/keyboard/keyboard.h"
@@ -188,6 +190,7 @@ std::vector<int> TextSearch::ShownWidths() const {
 }
 
 bool TextSearch::LoadCache(std::vector<TextSearchResult>& results) {
+  platform::ReadSnapshot cache({kCacheFile});
   if (platform::FileLength(kCacheFile) <= 0) return false;
   std::string record;
   for (int i = 0; i < n_; ++i) {
@@ -219,6 +222,8 @@ void TextSearch::Scan(std::vector<TextSearchResult>& results) {
   std::string key;
   bool halted = false;
   std::string master;
+  // The cache file written along the way is not part of the copy.
+  platform::ReadSnapshot files({std::abs(indexFile_), dataFile_});
   for (;;) {
     if (platform::InKey() == platform::keys::Esc) {
       halted = true;

@@ -2,6 +2,7 @@
 #include "lib/print/printer_error_handler.h"
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "lib/frame/print_picture.h"
@@ -132,6 +133,12 @@ void PrinterErrorHandler::UnexpectedError(int code, int location) {
   Color(s.promptColor);
   Print(PrintUsing("Error code #### occured at line #####. ", {code, location}));
   Print("Press <space> to continue.");
+  // What the failing routine said of the error (SCREEN.REP is a link, say), above it.
+  if (const std::string& detail = platform::RunTimeErrorDetail(); !detail.empty()) {
+    Locate(24, 1);
+    Print(detail.substr(0, 79));
+    std::fprintf(stderr, "%s\n", detail.c_str());
+  }
   WaitForOneOf(" \r");
   Color(s.textColor);
   RemovePrinterHandler();

@@ -46,15 +46,22 @@ ErrorAction RaiseRunTimeError(int code, std::string detail, std::source_location
 const std::string& RunTimeErrorDetail() { return Detail(); }
 
 bool RunGuarded(const std::function<int()>& op, std::source_location where) {
+  return RunGuardedWithDetail([&](std::string&) { return op(); }, where);
+}
+
+bool RunGuardedWithDetail(const std::function<int(std::string& detail)>& op,
+                          std::source_location where) {
   bool failedBefore = false;
   for (;;) {
-    int code = op();
+    std::string detail;
+    int code = op(detail);
     if (code == 0) {
       if (failedBefore && !Stack().empty()) Stack().back()->Resolved();
       return true;
     }
     failedBefore = true;
-    if (RaiseRunTimeError(code, where) == ErrorAction::ResumeNext) return false;
+    if (RaiseRunTimeError(code, std::move(detail), where) == ErrorAction::ResumeNext)
+      return false;
   }
 }
 

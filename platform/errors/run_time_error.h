@@ -30,6 +30,7 @@ inline constexpr int kTooManyFiles = 67;
 inline constexpr int kDeviceUnavailable = 68;
 inline constexpr int kPermissionDenied = 70;  // another user holds a lock
 inline constexpr int kDiskNotReady = 71;
+inline constexpr int kDamagedFile = 72;       // disk-media error: a file holds what it cannot
 inline constexpr int kPathFileAccess = 75;    // file in use
 inline constexpr int kPathNotFound = 76;
 inline constexpr int kOverflow = 6;
@@ -81,5 +82,9 @@ const std::string& RunTimeErrorDetail();
 // says ResumeNext; true when it succeeded.
 bool RunGuarded(const std::function<int()>& op,
                 std::source_location where = std::source_location::current());
+// The same for an operation that can say in words why it failed (a name that is no regular
+// file, say): what it leaves in detail goes with the error.
+bool RunGuardedWithDetail(const std::function<int(std::string& detail)>& op,
+                          std::source_location where = std::source_location::current());
 
 }  // namespace platform

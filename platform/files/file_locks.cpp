@@ -26,7 +26,8 @@ int TakeWholeFileLock(int fd) {
 int FollowReplacedFile(OpenFile& file) {
   FileIdentity onDisk;
   if (Os().IdentityOfPath(file.path, onDisk) < 0 || onDisk == file.identity) return 0;
-  int fd = files_internal::OpenDescriptor(file.path, file.writable);
+  std::string refusal;
+  int fd = files_internal::OpenDescriptor(file.path, file.writable, refusal);
   if (fd < 0) return -fd;
   if (int code = TakeWholeFileLock(fd)) {
     Os().Close(fd);

@@ -56,6 +56,18 @@ int FileSystem::StartWriteBack(int fd) {
 
 int FileSystem::ChangeMode(int fd, int mode) { return Result(::fchmod(fd, mode)); }
 
+int FileSystem::FileMode(int fd) {
+  struct stat s {};
+  if (::fstat(fd, &s) != 0) return -errno;
+  return static_cast<int>(s.st_mode);
+}
+
+int FileSystem::ClearNonBlocking(int fd) {
+  int flags = ::fcntl(fd, F_GETFL);
+  if (flags < 0) return -errno;
+  return Result(::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK));
+}
+
 int FileSystem::SetLock(int fd, short type, std::int64_t start, std::int64_t length) {
   struct flock lock {};
   lock.l_type = type;

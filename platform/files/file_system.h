@@ -36,6 +36,9 @@ class FileSystem {
   // the syncs of several files that follow overlap.
   virtual int StartWriteBack(int fd);
   virtual int ChangeMode(int fd, int mode);
+  // The st_mode of the open file (its type and permissions).
+  virtual int FileMode(int fd);
+  virtual int ClearNonBlocking(int fd);
   // An open-file-description lock (F_OFD_SETLK, never waits); type F_RDLCK, F_WRLCK or
   // F_UNLCK over length bytes from start.
   virtual int SetLock(int fd, short type, std::int64_t start, std::int64_t length);

@@ -9,6 +9,7 @@
 
 #include "platform/errors/run_time_error.h"
 #include "platform/files/file_error_codes.h"
+#include "platform/files/regular_file.h"
 
 namespace platform::files_internal {
 namespace {
@@ -81,20 +82,22 @@ int PReadAll(const OpenFile& file, std::int64_t offset, std::size_t count, char*
   return 0;
 }
 
-int OpenDescriptor(const std::string& path, bool writable) {
+int OpenDescriptor(const std::string& path, bool writable, std::string& refusal) {
   int fd = -1;
   for (;;) {
-    fd = Os().Open(path, (writable ? O_RDWR : O_RDONLY) | O_CLOEXEC, 0);
+    fd = OpenRegularFile(path, (writable ? O_RDWR : O_RDONLY) | O_CLOEXEC, 0, refusal);
     if (fd != -ENOENT || !writable) break;
-    fd = Os().Open(path, O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0664);
+    fd = OpenRegularFile(path, O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0664, refusal);
     if (fd >= 0) {
       // Group-writable whatever the umask: the users of a data directory share a group.
       Os().ChangeMode(fd, 0664);
       break;
     }
+    if (!refusal.empty()) return -error_code::kBadFileMode;
     if (fd != -EEXIST) return -FileErrorCode(-fd, FileOperation::Create);
     // Another user created it in between: open theirs.
   }
+  if (!refusal.empty()) return -error_code::kBadFileMode;
   if (fd < 0) return -FileErrorCode(-fd, FileOperation::Open);
   int rc = Os().SetLock(fd, F_RDLCK, kSentinelOffset, 1);
   if (rc < 0) {

@@ -59,8 +59,10 @@ void UnlockParts(const OpenFile& file, const std::vector<ByteRange>& parts);
 // 0, or the error code.
 int PReadAll(const OpenFile& file, std::int64_t offset, std::size_t count, char* out);
 
-// Opens path read-write (creating it, group-writable, when missing) or read-only, and takes
-// the shared sentinel lock. The descriptor, or minus the system's error code.
-int OpenDescriptor(const std::string& path, bool writable);
+// Opens path read-write (creating it, group-writable, when missing) or read-only, as a
+// regular file only (OpenRegularFile), and takes the shared sentinel lock. The descriptor,
+// or minus the system's error code; refusal says why a name that is no regular file, or
+// cannot be written, was refused.
+int OpenDescriptor(const std::string& path, bool writable, std::string& refusal);
 
 }  // namespace platform::files_internal

@@ -63,7 +63,8 @@ int ApplyHeldWrites(const HeldWrites& held) {
       targets[i] = open;
       continue;
     }
-    int fd = files_internal::OpenDescriptor(held.files[i].path, true);
+    std::string refusal;
+    int fd = files_internal::OpenDescriptor(held.files[i].path, true, refusal);
     if (fd < 0) {
       code = -fd;
       break;
@@ -126,7 +127,8 @@ int CompletePendingUnderLock(int fd, const std::string& path, PendingPosting& ou
 int OpenIntentFile(const std::string& dosName, std::string& path, int& fd) {
   if (fd >= 0) return 0;
   if (dosName.empty() || !DosNameToPath(dosName, path)) return error_code::kBadFileName;
-  int opened = files_internal::OpenDescriptor(path, true);
+  std::string refusal;
+  int opened = files_internal::OpenDescriptor(path, true, refusal);
   if (opened < 0) return -opened;
   fd = opened;
   return 0;

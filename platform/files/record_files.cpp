@@ -20,15 +20,15 @@ using files_internal::OpenFile;
 
 bool Open(int number, const std::string& dosName, int recordLength, bool writable,
           std::source_location where) {
-  return RunGuarded(
-      [&]() -> int {
+  return RunGuardedWithDetail(
+      [&](std::string& refusal) -> int {
         OpenFile* slot = files_internal::FileSlot(number);
         if (!slot) return error_code::kBadFileNumber;
         if (slot->fd >= 0) return error_code::kFileAlreadyOpen;
         if (recordLength < 1 || recordLength > 32767) return error_code::kIllegalFunctionCall;
         std::string path;
         if (dosName.empty() || !DosNameToPath(dosName, path)) return error_code::kBadFileName;
-        int fd = files_internal::OpenDescriptor(path, writable);
+        int fd = files_internal::OpenDescriptor(path, writable, refusal);
         if (fd < 0) return -fd;
         *slot = OpenFile{};
         slot->fd = fd;

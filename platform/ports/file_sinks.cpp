@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/errors/run_time_error.h"
+#include "platform/files/regular_file.h"
 #include "platform/ports/port_sink.h"
 
 namespace platform {
@@ -70,11 +71,14 @@ std::unique_ptr<PortSink> OpenAppendFileSink(const std::string& path, int& code)
   return std::make_unique<FileSink>(fd);
 }
 
-std::unique_ptr<PortSink> OpenExclusiveFileSink(const std::string& path, int& code) {
+std::unique_ptr<PortSink> OpenExclusiveFileSink(const std::string& path, int& code,
+                                                std::string& refusal) {
   // Not truncated on open: another user's report in it must survive a refused open.
-  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+  int fd = OpenRegularFile(path, O_WRONLY | O_CREAT | O_CLOEXEC, 0666, refusal);
   if (fd < 0) {
-    code = errno == EACCES ? error_code::kPermissionDenied : error_code::kPathFileAccess;
+    code = !refusal.empty() ? error_code::kBadFileMode
+           : fd == -EACCES  ? error_code::kPermissionDenied
+                            : error_code::kPathFileAccess;
     return nullptr;
   }
   struct flock whole {};
@@ -87,6 +91,11 @@ std::unique_ptr<PortSink> OpenExclusiveFileSink(const std::string& path, int& co
   }
   code = 0;
   return std::make_unique<FileSink>(fd);
+}
+
+std::unique_ptr<PortSink> OpenExclusiveFileSink(const std::string& path, int& code) {
+  std::string refusal;
+  return OpenExclusiveFileSink(path, code, refusal);
 }
 
 }  // namespace platform

@@ -27,7 +27,10 @@ class PortSink {
 std::unique_ptr<PortSink> OpenPortSink(const PortTarget& target, const SerialSettings& settings,
                                        int& code);
 // A file truncated for a new report while this open holds it exclusively: a second writer
-// gets 70 and the file is left as it is.
+// gets 70 and the file is left as it is. Only a regular file is taken (OpenRegularFile): a
+// link, pipe or directory under the name gets 54 and refusal says so.
+std::unique_ptr<PortSink> OpenExclusiveFileSink(const std::string& path, int& code,
+                                                std::string& refusal);
 std::unique_ptr<PortSink> OpenExclusiveFileSink(const std::string& path, int& code);
 
 // Per kind of target.

@@ -55,9 +55,9 @@ bool OpenPrintChannel(const PortTarget& target, const SerialSettings& settings) 
 bool OpenExclusiveChannelFile(const std::string& path) {
   ClosePrintChannel();
   Channel& ch = TheChannel();
-  RunGuarded([&] {
+  RunGuardedWithDetail([&](std::string& refusal) {
     int code = 0;
-    ch.sink = OpenExclusiveFileSink(path, code);
+    ch.sink = OpenExclusiveFileSink(path, code, refusal);
     return code;
   });
   ch.column = 0;

@@ -4,6 +4,8 @@
 #include <limits>
 
 #include "lib/frame/common_functions.h"
+#include "lib/frame/count_header.h"
+#include "lib/frame/damaged_file.h"
 #include "lib/frame/data_files.h"
 #include "platform/files/file_locks.h"
 #include "platform/files/posting_intent.h"
@@ -122,21 +124,25 @@ PostingOutcome Recheck(const PostingRequest& r, const records::ChainPosition& at
 }
 
 bool LedgerHasRoom() {
-  std::string header;
-  platform::GetRecord(kVendorLedgerFile, 1, header);
-  std::int16_t count = records::GetInt16(header, 1);
+  std::int16_t count = ReadCount16(kVendorLedgerFile);
   return count >= 0 && count < 32766;  // the new entry's record count + 2 fits an int16
 }
 
 // The batch's records follow its count, and their numbers (also the chain pointers of
 // GLBUDGET) must fit an int32.
 bool BatchHasRoom(std::size_t lines) {
-  if (lines == 0 || platform::FileLength(kPeriodBatchFile) == 0) return true;
-  std::string header;
-  platform::GetRecord(kPeriodBatchFile, 1, header);
-  std::int32_t count = records::GlBatchHeaderRecord::Decode(header).entryCount;
+  if (lines == 0) return true;
+  std::int32_t count = ReadCount32(kPeriodBatchFile);
   return count >= 0 && static_cast<std::int64_t>(count) + static_cast<std::int64_t>(lines) <
                            std::numeric_limits<std::int32_t>::max();
+}
+
+// The posting's period must lie in a fiscal year that SYSPARAM sets up.
+bool PeriodIsSetUp(const PostingRequest& r) {
+  if (r.period >= 1 && r.period <= 36 && !r.yearCodes[(r.period - 1) / 12].empty()) return true;
+  return RaiseDamagedFileNamed(BuildDataFileName("SYSPARAM"),
+                               "period " + std::to_string(r.period) +
+                                   " lies in no fiscal year it sets up");
 }
 
 bool EveryLineHasSlot(const std::vector<GlDistributionLine>& lines) {
@@ -195,15 +201,20 @@ PostingResult PostTransaction(const PostingRequest& r) {
   records::ChainPosition at = records::WalkLedgerChain(chain, query);
 
   result.outcome = Recheck(r, at);
-  // Another user may have deleted the vendor meanwhile, and a new vendor may hold its record.
-  if (vendor.vendorCode != LeftJustify(r.vendorCode, 6))
+  // Another user may have deleted the vendor meanwhile, and a new vendor may hold its record;
+  // a deleted or blank record is never posted to, whatever index entry led to it.
+  if (vendor.vendorCode != LeftJustify(r.vendorCode, 6) || !vendor.IsLive() ||
+      !at.whole)
     result.outcome = PostingOutcome::kCannotPost;
   std::vector<GlDistributionLine> lines;
   if (result.outcome == PostingOutcome::kPosted) {
     if (!r.ledgerOnly) lines = BatchLinesOf(r);
     bool room = LedgerHasRoom() &&
-                (r.ledgerOnly || (records::PurchaseHistoryHasRoom(held.purchases, vendor) &&
-                                  BatchHasRoom(lines.size())));
+                (r.ledgerOnly || (PeriodIsSetUp(r) &&
+                                  records::PurchaseHistoryHasRoom(held.purchases, vendor) &&
+                                  BatchHasRoom(lines.size()) &&
+                                  records::PeriodBatchIsSound(records::PurchaseJournalPolicy(),
+                                                              r.period, lines)));
     if (!room || !EveryLineHasSlot(lines)) result.outcome = PostingOutcome::kCannotPost;
   }
   if (result.outcome != PostingOutcome::kPosted) {

@@ -46,6 +46,8 @@ bool InvoicePostingProgram::AskVendor() {
       platform::Beep();
       continue;
     }
+    records::VendorRecord checked;
+    if (!records::ReadIndexedVendor(code, f.recordNumber, checked)) continue;
     TakeVendor(f.recordNumber);
     return true;
   }

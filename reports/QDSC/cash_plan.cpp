@@ -26,9 +26,9 @@ CashMonthPlan CashMonthPlan::From(const std::string& reportDate) {
   return plan;
 }
 
-std::vector<CashItem> CollectCashItems(const std::vector<records::ChainedEntry>& chain,
+std::vector<OpenItem> CollectCashItems(const std::vector<records::ChainedEntry>& chain,
                                        const std::string& reportDate) {
-  std::vector<CashItem> items;
+  std::vector<OpenItem> items;
   std::string previousInvoice, previousReference;
   for (const records::ChainedEntry& chained : chain) {
     const records::LedgerEntry& e = chained.entry;
@@ -38,10 +38,10 @@ std::vector<CashItem> CollectCashItems(const std::vector<records::ChainedEntry>&
                        (debitNote && e.referenceNumber != previousReference) ||
                        (e.invoiceNumber != previousInvoice && e.entryType == type::kNsfCheck);
     if (opens) {
-      items.push_back({{e.entryAmount, chained.record}, e});
+      items.push_back({e.entryAmount, chained.record, e});
     } else if (!items.empty() && (e.invoiceNumber == previousInvoice ||
                                   (debitNote && e.referenceNumber == previousReference))) {
-      items.back().item.amount += e.entryAmount;
+      items.back().amount += e.entryAmount;
     }
     previousInvoice = debitNote ? "" : e.invoiceNumber;
     previousReference = debitNote ? e.referenceNumber : "";
@@ -82,8 +82,8 @@ CashPlacement PlaceCashItem(const CashMonthPlan& plan, const records::LedgerEntr
 CashTotals CashLineOf(const CashMonthPlan& plan, const std::vector<records::ChainedEntry>& chain,
                       const std::string& reportDate, CashTotals& run, CashDiscounts& assumed) {
   CashTotals vendor;
-  for (const CashItem& item : CollectCashItems(chain, reportDate)) {
-    double x = RoundAmount(item.item.amount, 2);
+  for (const OpenItem& item : CollectCashItems(chain, reportDate)) {
+    double x = RoundAmount(item.amount, 2);
     vendor.balance += x;
     if (RoundAmount(x, 2) == 0) continue;
     CashPlacement placed = PlaceCashItem(plan, item.lead, reportDate);

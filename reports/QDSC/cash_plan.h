@@ -32,16 +32,11 @@ struct CashTotals {
 };
 using CashDiscounts = std::array<double, 6>;
 
-// One open item: its amount as stored (invoices negative) and record, and its first entry.
-struct CashItem {
-  OpenItem item;
-  records::LedgerEntry lead;
-};
-
-// The vendor's items: an invoice, a debit note (" DEBIT" of a new reference) or an N.S.F.
+// The vendor's items, each with its amount as stored (invoices negative) and its first
+// entry: an invoice, a debit note (" DEBIT" of a new reference) or an N.S.F.
 // check of a new number opens an item; the entries with its number (or reference) that
 // follow are added to it. Entries dated after the report date are left out.
-std::vector<CashItem> CollectCashItems(const std::vector<records::ChainedEntry>& chain,
+std::vector<OpenItem> CollectCashItems(const std::vector<records::ChainedEntry>& chain,
                                        const std::string& reportDate);
 
 struct CashPlacement {

@@ -22,8 +22,7 @@ struct AgingOptions {
 };
 
 // One open item: its net amount (positive: owed to the vendor), the APBKET record of the
-// entry that opened it (its lead entry: date, terms, type) and, from the aging's chain
-// walk, that entry as the walk read it.
+// entry that opened it (its lead entry: date, terms, type) and that entry.
 struct OpenItem {
   double amount = 0;
   std::int16_t leadRecord = 0;

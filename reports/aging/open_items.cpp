@@ -16,14 +16,12 @@ namespace type = records::entry_type;
 
 class ItemCollector {
  public:
-  ItemCollector(const AgingOptions& options, const std::string& countryCode)
-      : options_(options), countryCode_(countryCode) {}
+  ItemCollector(const AgingOptions& options, const std::string& countryCode,
+                const OpenItemVisitor& visit)
+      : options_(options), countryCode_(countryCode), visit_(visit) {}
 
-  void Take(std::int16_t record, LedgerEntry entry);
-  std::vector<OpenItem> Finish() {
-    CloseItem();
-    return std::move(items_);
-  }
+  void Take(std::int16_t record, const LedgerEntry& entry);
+  void Finish() { CloseItem(); }
 
  private:
   bool TakesPart() const;
@@ -34,15 +32,14 @@ class ItemCollector {
 
   const AgingOptions& options_;
   const std::string& countryCode_;
-  std::vector<OpenItem> items_;
+  const OpenItemVisitor& visit_;
   double net_ = 0, foreign_ = 0;
   std::string previousInvoice_, previousReference_, itemCurrency_;
   bool deposit_ = false;
   // An opening entry of another division was ignored: what applies to it is ignored too,
   // until the next opening entry that is taken.
   bool ignoring_ = false;
-  std::int16_t leadRecord_ = 0;
-  LedgerEntry lead_;
+  OpenItem item_;  // the item being built; its lead's storage is kept from item to item
 };
 
 bool ItemCollector::TakesPart() const {
@@ -62,7 +59,8 @@ bool ItemCollector::OpensItem(const LedgerEntry& e) const {
 // the running values and carries into the next item.
 void ItemCollector::CloseItem() {
   if (std::fabs(net_) <= 0.009) return;
-  items_.push_back({net_ + (options_.closingRate - 1) * foreign_, leadRecord_, std::move(lead_)});
+  item_.amount = net_ + (options_.closingRate - 1) * foreign_;
+  visit_(item_);
   net_ = 0;
   foreign_ = 0;
 }
@@ -72,8 +70,7 @@ void ItemCollector::Add(double amount) {
   if (Foreign()) foreign_ -= amount;
 }
 
-void ItemCollector::Take(std::int16_t record, LedgerEntry e) {
-  bool opened = false;
+void ItemCollector::Take(std::int16_t record, const LedgerEntry& e) {
   if (e.referenceNumber != previousReference_) deposit_ = false;
   if (e.entryType == type::kDeposit) deposit_ = true;
   if (TakesPart()) {
@@ -85,10 +82,10 @@ void ItemCollector::Take(std::int16_t record, LedgerEntry e) {
         ignoring_ = false;
         CloseItem();
         previousInvoice_ = e.invoiceNumber;
-        leadRecord_ = record;
+        item_.leadRecord = record;
         itemCurrency_ = records::TrimRight(e.currencyCode);
         Add(amount);
-        opened = true;
+        item_.lead = e;
       }
     } else if (!ignoring_ &&
                (e.invoiceNumber == previousInvoice_ ||
@@ -98,26 +95,24 @@ void ItemCollector::Take(std::int16_t record, LedgerEntry e) {
     }
   }
   if (e.invoiceNumber == records::kDebitNoteInvoice) previousReference_ = e.referenceNumber;
-  if (opened) lead_ = std::move(e);
 }
 
 }  // namespace
 
-std::vector<OpenItem> CollectOpenItems(const AgingOptions& options, const std::string& countryCode,
-                                       const records::VendorRecord& vendor) {
-  ItemCollector collector(options, countryCode);
+void VisitOpenItems(const AgingOptions& options, const std::string& countryCode,
+                    const records::VendorRecord& vendor, const OpenItemVisitor& visit) {
+  ItemCollector collector(options, countryCode, visit);
   double reportDate = Val(options.reportDate);
   std::string bytes;
+  LedgerEntry entry;
   // A damaged chain that loops cannot hold more entries than the file has records.
   std::int32_t steps = platform::RecordCount(kVendorLedgerFile);
-  for (std::int16_t r = vendor.ledgerHead; r > 0 && steps-- > 0;) {
+  for (std::int16_t r = vendor.ledgerHead; r > 0 && steps-- > 0; r = entry.nextEntry) {
     platform::GetRecord(kVendorLedgerFile, r, bytes);
-    LedgerEntry entry = LedgerEntry::Decode(bytes);
+    LedgerEntry::Decode(bytes, entry);
     bool skipped = entry.IsRemoved() || entry.vendorCode != vendor.vendorCode ||
                    Val(entry.entryDate) > reportDate;
-    std::int16_t at = r;
-    r = entry.nextEntry;
-    if (!skipped) collector.Take(at, std::move(entry));
+    if (!skipped) collector.Take(r, entry);
   }
-  return collector.Finish();
+  collector.Finish();
 }

@@ -1,4 +1,4 @@
-// CollectOpenItems: one vendor's open items from its ledger chain in APBKET (file 5). The
+// VisitOpenItems: one vendor's open items from its ledger chain in APBKET (file 5). The
 // chain is ordered by invoice number (debit notes by reference), so an invoice is followed
 // by the payments, adjustments and discounts that bear its number, and a debit note,
 // overpayment or deposit (" DEBIT") by the entries that apply it. Each opening entry (an
@@ -8,14 +8,21 @@
 // itemKinds and divisionChoice choose the items. Amounts in a currency other than
 // countryCode are converted at closingRate.
 //
-//   std::vector<OpenItem> items = CollectOpenItems(options, "U", vendor);
+// Each item goes to the visitor as it is closed (valid for the call), so that the walk
+// decodes every entry once and keeps none.
+//
+//   VisitOpenItems(options, "U", vendor, [&](const OpenItem& item) {
+//     amounts.push_back(item.amount);
+//   });
 #pragma once
 
+#include <functional>
 #include <string>
-#include <vector>
 
 #include "records/vendor_records.h"
 #include "reports/aging/aging_types.h"
 
-std::vector<OpenItem> CollectOpenItems(const AgingOptions& options, const std::string& countryCode,
-                                       const records::VendorRecord& vendor);
+using OpenItemVisitor = std::function<void(const OpenItem& item)>;
+
+void VisitOpenItems(const AgingOptions& options, const std::string& countryCode,
+                    const records::VendorRecord& vendor, const OpenItemVisitor& visit);

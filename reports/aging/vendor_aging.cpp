@@ -32,21 +32,27 @@ double ReadClosingRate() {
 
 VendorAging AgeVendor(const AgingOptions& options, const std::string& countryCode,
                       const records::VendorRecord& vendor) {
+  // One walk of the chain: each item is aged as it closes, and all of it is forgotten
+  // again when the items come to a zero balance.
   VendorAging aged;
-  std::vector<OpenItem> items = CollectOpenItems(options, countryCode, vendor);
-  for (const OpenItem& item : items)
-    aged.totals.balance = RoundAmount(aged.totals.balance + RoundAmount(item.amount, 2), 2);
-  if (RoundAmount(aged.totals.balance, 2) == 0) return aged;
-  for (const OpenItem& item : items) {
-    double amount = RoundAmount(item.amount, 2);
-    aged.itemAmounts.push_back(amount);
-    if (amount == 0) continue;
-    AgingColumn column = options.agingMethod == 2 ? AgeItemByMonth(options, item.lead)
-                                                  : AgeItemByDays(options, item.lead);
-    AddToColumn(aged.totals, column, amount);
-    aged.agedItems.emplace_back(column, amount);
+  VisitOpenItems(options, countryCode, vendor,
+                 [&](const OpenItem& item) {
+                   double amount = RoundAmount(item.amount, 2);
+                   aged.totals.balance = RoundAmount(aged.totals.balance + amount, 2);
+                   aged.itemAmounts.push_back(amount);
+                   aged.lastLead = item.lead;
+                   if (amount == 0) return;
+                   aged.agedItems.emplace_back(options.agingMethod == 2
+                                                   ? AgeItemByMonth(options, item.lead)
+                                                   : AgeItemByDays(options, item.lead),
+                                               amount);
+                 });
+  if (RoundAmount(aged.totals.balance, 2) == 0) {
+    VendorAging settled;
+    settled.totals.balance = aged.totals.balance;
+    return settled;
   }
-  if (!items.empty()) aged.lastLead = std::move(items.back().lead);
+  for (const auto& [column, amount] : aged.agedItems) AddToColumn(aged.totals, column, amount);
   aged.reported = !aged.agedItems.empty();
   return aged;
 }

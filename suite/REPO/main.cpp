@@ -1,22 +1,21 @@
 // REPO, the suite's report viewer: shows the screen report SCREEN.REP that a report program
 // wrote through the report channel, and returns to the payables menu on Esc.
-#include <fstream>
-#include <sstream>
-
 #include "lib/frame/program_transfer.h"
 #include "lib/frame/shared_state.h"
 #include "lib/print/report_destination.h"
 #include "lib/print/screen_report_viewer.h"
+#include "platform/files/regular_file.h"
 #include "platform/keyboard/keyboard.h"
 #include "suite/common/suite_screen.h"
 
 namespace {
 
+// A link, pipe or directory planted as SCREEN.REP is not read (a pipe would hang the viewer):
+// the viewer shows what is wrong in place of the report.
 std::string ReadScreenReport() {
-  std::ifstream in(kScreenReportFile, std::ios::binary);
-  std::stringstream report;
-  report << in.rdbuf();
-  return report.str();
+  std::string report, refusal;
+  platform::ReadRegularFile(kScreenReportFile, report, refusal);
+  return refusal.empty() ? report : refusal + "\r\n";
 }
 
 // Where the viewer goes back to: the payroll and job-cost menus get their users back, every

@@ -181,8 +181,7 @@ TEST_F(CheckPrinting, StubsTakeTheCheckEntriesAndLeaveTheRest) {
             Entry(2, "100", "1001", "910615", 20.00, "DISCOUNT TAKEN")};  // shown in no line
   std::vector<records::ChainedEntry> chain;
   for (std::size_t i = 0; i < ledger.size(); ++i)
-    if (ledger[i].entryType != records::entry_type::kRemoved)  // as ChainEntries gives them
-      chain.push_back({static_cast<std::int16_t>(i + 2), ledger[i]});
+    chain.push_back({static_cast<std::int16_t>(i + 2), ledger[i]});
   CheckToPrint c = Check({}, 450.00);
   GatherStubEntries(chain, "   100", c);
   std::vector<std::int16_t> taken;
@@ -232,6 +231,27 @@ TEST_F(CheckPrinting, AnAmountWithoutWordsPrintsNothing) {
   EXPECT_EQ(PrintOneCheck(MakeCheckLayout(reading), texts, Check({"100"}, 3e9)),
             CheckPrintResult::kAmountTooLarge);
   EXPECT_EQ(Printed(), "");
+}
+
+TEST(CheckLayoutOrder, TheFirstHeaderLineIsThatOfAPrintedItem) {
+  records::CheckFormReading reading;
+  reading.form = records::StandardCheckForm(10, false, records::DefaultSummaryItemNames());
+  for (int k = 0; k < records::kHeaderItems; ++k)
+    reading.headerItems[k] = {reading.form.header.headerItemLines[k], reading.form.header.headerItemColumns[k]};
+  reading.headerItems[0] = {2, 0};  // a line, but no column: not printed
+  reading.headerItems[6] = {0, 9};  // a column, but no line
+  CheckLayout layout = MakeCheckLayout(reading);
+  EXPECT_EQ(layout.firstHeaderLine, 5);
+  EXPECT_FALSE(layout.stubsAbove);
+  // Items sharing a line come left to right; the stubs' last items stay last.
+  std::vector<int> line5;
+  for (const ItemPlace& p : layout.header)
+    if (p.line == 5) line5.push_back(p.item);
+  EXPECT_EQ(line5, (std::vector<int>{13, 12, 14}));
+  EXPECT_EQ(layout.detail.back().item, 9);
+  EXPECT_EQ(layout.summary.back().item, 7);
+  reading.form.detail.firstDetailLine = 2;
+  EXPECT_TRUE(MakeCheckLayout(reading).stubsAbove);
 }
 
 }  // namespace

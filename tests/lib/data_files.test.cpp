@@ -161,13 +161,17 @@ TEST_F(DataFiles, AnAppendPastWhatTheCountOrThePointersHoldWritesNothing) {
   for (const Case& c : cases) {
     ASSERT_TRUE(platform::TruncateFile(kVendorLedgerFile, 0));
     ASSERT_TRUE(platform::PutRecord(kVendorLedgerFile, 1, header(c.count)));
+    testsupport::HoldRecords(kVendorLedgerFile, c.count + 1);
+    std::int64_t lengthBefore = platform::FileLength(kVendorLedgerFile);
     handler.codes.clear();
     EXPECT_EQ(AppendCounted16(kVendorLedgerFile, Entry('A', 1), c.maxRecordNumber), c.writtenAt)
         << c.count;
     if (c.writtenAt == 0) {
-      EXPECT_EQ(platform::FileLength(kVendorLedgerFile), kVendorLedgerLength) << c.count;
-      EXPECT_EQ(ReadCount16(kVendorLedgerFile), c.count);
+      EXPECT_EQ(platform::FileLength(kVendorLedgerFile), lengthBefore) << c.count;
       ASSERT_EQ(handler.codes.size(), 1u);
+      std::string back;
+      ASSERT_TRUE(platform::GetRecord(kVendorLedgerFile, 1, back));
+      EXPECT_EQ(back, header(c.count)) << c.count;
       EXPECT_NE(platform::RunTimeErrorDetail().find("APBKET"), std::string::npos);
     } else {
       EXPECT_EQ(ReadCount16(kVendorLedgerFile), c.count + 1);
@@ -180,6 +184,7 @@ TEST_F(DataFiles, TheBatchFileCountsInFourBytes) {
   std::string header(kPeriodBatchLength, ' ');
   header.replace(0, 4, std::string("\xff\x7f\x00\x00", 4));  // 32767 batch entries
   ASSERT_TRUE(platform::PutRecord(kPeriodBatchFile, 1, header));
+  testsupport::HoldRecords(kPeriodBatchFile, 32768);
   EXPECT_EQ(AppendCounted32(kPeriodBatchFile, std::string(kPeriodBatchLength, 'b')), 32769);
   EXPECT_EQ(ReadCount32(kPeriodBatchFile), 32768);
   std::string back;

@@ -105,6 +105,7 @@ TEST_F(BatchPostingTest, ChainsPassThirtyTwoThousandEntries) {
   GlBatchHeaderRecord h = GlBatchHeaderRecord::Decode(std::string(160, ' '));
   h.entryCount = 40000;
   platform::PutRecord(kPeriodBatchFile, 1, h.Encode());
+  testsupport::HoldRecords(kPeriodBatchFile, 40001);
   PostBatch(PurchaseJournalPolicy(), Posting(), {Line("5000", 1, "D")});
   PostBatch(PurchaseJournalPolicy(), Posting(), {Line("5000", 1, "D")});
   GlBudgetRecord b = Budget("5000");

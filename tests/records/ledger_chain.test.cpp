@@ -149,9 +149,10 @@ TEST_F(LedgerChain, TheNewEntryIsWrittenWithItsLinkBeforeThePredecessorIsRewritt
   platform::InstallFileSystem(&log);
   std::int16_t record = Post("200");
   platform::InstallFileSystem(nullptr);
-  // count header, the new entry (already pointing at 300), then 100 pointing at it
+  // the new entry (already pointing at 300), the count header, then 100 pointing at it
   ASSERT_EQ(log.offsets.size(), 3u);
-  EXPECT_EQ(log.offsets[1], (record - 1) * 128);
+  EXPECT_EQ(log.offsets[0], (record - 1) * 128);
+  EXPECT_EQ(log.offsets[1], 0);
   EXPECT_EQ(log.offsets[2], (2 - 1) * 128);
   EXPECT_EQ(Entry(record).nextEntry, 3);
 }
@@ -165,6 +166,7 @@ TEST_F(LedgerChain, AFullLedgerRaisesTheOverflowErrorAndWritesNothing) {
   header[0] = '\xff';  // count 32767
   header[1] = '\x7f';
   platform::PutRecord(kVendorLedgerFile, 1, header);
+  testsupport::HoldRecords(kVendorLedgerFile, 32768);
   std::int64_t lengthBefore = platform::FileLength(kVendorLedgerFile);
   std::int16_t headBefore = Vendor("ACME").ledgerHead;
 
@@ -185,6 +187,7 @@ TEST_F(LedgerChain, LedgerAppendNeverWrapsTheRecordPointer) {
     std::string header = Record(kVendorLedgerFile, 1);
     PutInt16(header, 1, count);
     platform::PutRecord(kVendorLedgerFile, 1, header);
+    testsupport::HoldRecords(kVendorLedgerFile, count + 1);
   };
   setCount(32765);
   EXPECT_EQ(Post("100"), 32767);

@@ -60,6 +60,7 @@ TEST_F(PurchaseHistory, AFullYearFileRaisesTheOverflowErrorInsteadOfDroppingTheP
   OpenVendorFile();
   platform::OpenRecordFile(20, dir.File("APPURC91.RND"), 116);
   platform::PutRecord(20, 1, EncodePurchaseHistoryCount(32765));
+  testsupport::HoldRecords(20, 32766);
   platform::CloseFile(20);
   VendorRecord v = Vendor("ACME");
   std::int16_t record = company.VendorRecordOf("ACME");

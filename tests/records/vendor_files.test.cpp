@@ -92,6 +92,7 @@ TEST_F(VendorFiles, AFullVendorFileRaisesTheOverflowErrorWithItsReason) {
   VendorControlRecord control = VendorControlRecord::Decode(Record(kVendorFile, 1));
   control.recordsUsed = 32766;
   platform::PutRecord(kVendorFile, 1, control.Encode());
+  testsupport::HoldRecords(kVendorFile, 32767);
   std::vector<AddedVendor> added;
   EXPECT_EQ(Add("NEW", added), 0);
   EXPECT_EQ(handler.Count(platform::error_code::kOverflow), 1);

@@ -136,7 +136,9 @@ class OpenItemsTest : public ::testing::Test {
   }
   std::vector<double> ItemAmounts(const std::string& code, const AgingOptions& o) {
     std::vector<double> amounts;
-    for (const OpenItem& item : CollectOpenItems(o, "U", Vendor(code))) amounts.push_back(item.amount);
+    VisitOpenItems(o, "U", Vendor(code), [&](const OpenItem& item) {
+      amounts.push_back(item.amount);
+    });
     return amounts;
   }
 

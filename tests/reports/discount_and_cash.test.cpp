@@ -174,7 +174,7 @@ TEST(CashRequirement, WhereAnItemFalls) {
 }
 
 TEST(CashRequirement, OpenItemsOnTheReportDate) {
-  std::vector<CashItem> items = CollectCashItems(
+  std::vector<OpenItem> items = CollectCashItems(
       Chain({Entry(type::kInvoice, "   100", "910301", -500),
              Entry(type::kPayment, "   100", "910310", 200),
              Entry(type::kPayment, "   100", "910320", 300),  // after the report date
@@ -184,11 +184,11 @@ TEST(CashRequirement, OpenItemsOnTheReportDate) {
              Entry(type::kPayment, "   777", "910305", 60)}),
       "910315");
   ASSERT_EQ(items.size(), 3u);
-  EXPECT_DOUBLE_EQ(items[0].item.amount, -300);
-  EXPECT_EQ(items[0].item.leadRecord, 2);
-  EXPECT_DOUBLE_EQ(items[1].item.amount, 50);
+  EXPECT_DOUBLE_EQ(items[0].amount, -300);
+  EXPECT_EQ(items[0].leadRecord, 2);
+  EXPECT_DOUBLE_EQ(items[1].amount, 50);
   EXPECT_EQ(items[1].lead.entryType, type::kDebitAdjustment);
-  EXPECT_DOUBLE_EQ(items[2].item.amount, 0);
+  EXPECT_DOUBLE_EQ(items[2].amount, 0);
 }
 
 // Every vendor balance is spent in a column or assumed as discount: the sum of the vendors'

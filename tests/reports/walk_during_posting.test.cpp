@@ -34,7 +34,9 @@ void PostInvoice(const std::string& invoice, double amount) {
   e.invoiceNumber = RightJustify(invoice, 6);
   e.entryAmount = -amount;
   e.netDays = 30;
-  records::ChainPosition at = records::WalkLedgerChain(v.ledgerHead, {.invoiceNumber = e.invoiceNumber});
+  records::ChainQuery query;
+  query.invoiceNumber = e.invoiceNumber;
+  records::ChainPosition at = records::WalkLedgerChain(v.ledgerHead, query);
   v.vendorBalance = RoundAmount(v.vendorBalance, 2) - amount;
   records::InsertLedgerEntry(vendorRecord, v, e, at.insertAfter);
 }

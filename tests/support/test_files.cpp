@@ -44,6 +44,10 @@ int RecordingHandler::Count(int code) const {
   return n;
 }
 
+void HoldRecords(int file, std::int32_t records) {
+  if (platform::RecordCount(file) < records) platform::TruncateFile(file, records);
+}
+
 ChildProcess::ChildProcess(const std::function<int()>& work) {
   int ends[2];
   if (pipe(ends) != 0) std::abort();

@@ -2,6 +2,7 @@
 // the file-in-use errors and counts what it saw, and a second user played by a child process.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -37,6 +38,11 @@ class RecordingHandler : public platform::ErrorHandler {
   std::vector<int> codes;
   std::function<void()> onRetry;
 };
+
+// Makes the open file as long as `records` records (sparse, NUL bytes) when it is shorter: a
+// count header set high for a test then counts records the file really holds, as a file
+// grown that far would (a count past the end of its file is a damaged file).
+void HoldRecords(int file, std::int32_t records);
 
 // Runs work in a child process (the other user) and gives back the exit status it ended with;
 // work returns the child's exit status.
