@@ -4,7 +4,8 @@
 #include <algorithm>
 
 #include "lib/frame/common_functions.h"
-#include "payments/QPAY/payment_modules.h"
+#include "payments/QPAY/screen_modules.h"
+#include "payments/posting/payment_modules.h"
 #include "records/record_bytes.h"
 
 namespace qpay {
@@ -21,7 +22,7 @@ std::string AddDays(const std::string& date, int days) {
   std::string result;
   auto day = static_cast<std::int16_t>(Digits(date, 4) + days);
   std::int16_t month = Digits(date, 2), year = Digits(date, 0);
-  SPQPAY03(date, result, static_cast<std::int16_t>(days), day, month, year);
+  payments::SPQPAY03(date, result, static_cast<std::int16_t>(days), day, month, year);
   return result;
 }
 
@@ -51,6 +52,7 @@ std::string DueDate(const records::LedgerEntry& e) {
 
 EntryRow NewRow(const records::LedgerEntry& e, const std::string& transactionDate) {
   EntryRow row;
+  row.rowKind = records::kRowKindBeingBuilt;
   row.invoiceNumber = e.invoiceNumber;
   row.itemDate = FormatDisplayDate(e.entryDate);
   row.originalAmount = row.openBalance = row.newBalance = -e.entryAmount;
@@ -68,32 +70,6 @@ EntryRow NewRow(const records::LedgerEntry& e, const std::string& transactionDat
 }
 
 }  // namespace
-
-std::string EntryRow::Encode() const {
-  std::string b(kEntryRowLength, ' ');
-  records::PutText(b, 1, 6, invoiceNumber);
-  records::PutText(b, 7, 8, itemDate);
-  records::PutText(b, 15, 12, termsText);
-  const double amounts[] = {originalAmount, openBalance,   amountToApply, discountAvailable,
-                            discountToTake, debitToApply, newBalance};
-  for (int k = 0; k < 7; ++k) records::PutDouble(b, 27 + 8 * k, amounts[k]);
-  records::PutInt16(b, 83, rowKind);
-  return b;
-}
-
-EntryRow EntryRow::Decode(std::string_view bytes) {
-  std::string b = records::SizedRecord(bytes, kEntryRowLength);
-  EntryRow r;
-  r.invoiceNumber = records::GetText(b, 1, 6);
-  r.itemDate = records::GetText(b, 7, 8);
-  r.termsText = records::GetText(b, 15, 12);
-  double* amounts[] = {&r.originalAmount, &r.openBalance,   &r.amountToApply,
-                       &r.discountAvailable, &r.discountToTake, &r.debitToApply,
-                       &r.newBalance};
-  for (int k = 0; k < 7; ++k) *amounts[k] = records::GetDouble(b, 27 + 8 * k);
-  r.rowKind = records::GetInt16(b, 83);
-  return r;
-}
 
 VendorItems BuildEntryRows(const std::vector<records::ChainedEntry>& chain, char transactionType,
                            const std::string& transactionDate) {
@@ -157,7 +133,8 @@ AppliedRows ApplyAutomatically(std::vector<EntryRow> rows, char method,
       r.openBalance = -r.openBalance;
       r.newBalance = -r.newBalance;
     } else if (r.openBalance != r.originalAmount) {
-      r.discountAvailable = 0;
+      // A partly paid invoice has lost its discount: none to take either.
+      r.discountAvailable = r.discountToTake = 0;
     }
   }
   for (EntryRow& r : rows) {

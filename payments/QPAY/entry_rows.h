@@ -3,18 +3,8 @@
 // chain into QPAYIV, and the automatic application of cash, discount and debit notes of the
 // methods "Pay all invoices" and "Due invoices".
 //
-// PaymentEntryRow (QPAYIV, 84 bytes)
-//   1      6     invoiceNumber     right-justified; " DEBIT" for a debit note or deposit
-//   7      8     itemDate          the first entry's date in display form
-//   15     12    termsText         "2/10 NET30", "DN #" + note + "  ", "DP #" + note + "  "
-//   27     8     originalAmount    double  sign turned: an invoice is positive
-//   35     8     openBalance       double
-//   43     8     amountToApply     double  cash
-//   51     8     discountAvailable double
-//   59     8     discountToTake    double
-//   67     8     debitToApply      double
-//   75     8     newBalance        double
-//   83     2     rowKind           int16   0 saved from the grid, 7 a deposit's row
+// The rows are records::PaymentEntryRow (records/payment_work_files.h) with the due date the
+// automatic application needs.
 //
 //   VendorItems items = BuildEntryRows(records::ChainEntries(head), 'P', "910615");
 //   AppliedRows a = ApplyAutomatically(items.rows, 'P', "910615");
@@ -22,29 +12,20 @@
 
 #include <cstdint>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "records/ledger_chain.h"
+#include "records/payment_work_files.h"
 
 namespace qpay {
 
-inline constexpr int kEntryRowLength = 84;
-
-struct EntryRow {
-  std::string invoiceNumber, itemDate, termsText;
-  double originalAmount = 0, openBalance = 0, amountToApply = 0, discountAvailable = 0,
-         discountToTake = 0, debitToApply = 0, newBalance = 0;
-  std::int16_t rowKind = 0;
+struct EntryRow : records::PaymentEntryRow {
   // Not stored: the due date of an invoice row (yymmdd, "" when its terms give none).
   std::string dueDate;
 
-  bool IsDebitNote() const { return invoiceNumber == " DEBIT"; }
   bool IsDeposit() const { return termsText.rfind("DP #", 0) == 0; }
   // The debit note's number: positions 19-24 of the row.
   std::string NoteNumber() const { return (termsText + std::string(12, ' ')).substr(4, 6); }
-  std::string Encode() const;
-  static EntryRow Decode(std::string_view bytes);
 };
 
 struct VendorItems {

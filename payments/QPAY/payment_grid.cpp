@@ -16,7 +16,8 @@
 #include "platform/speaker/speaker.h"
 #include "payments/QPAY/messages.h"
 #include "payments/QPAY/payment_entry_program.h"
-#include "payments/QPAY/payment_modules.h"
+#include "payments/QPAY/screen_modules.h"
+#include "payments/posting/payment_modules.h"
 #include "records/record_bytes.h"
 
 namespace qpay {

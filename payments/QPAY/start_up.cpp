@@ -14,7 +14,8 @@
 #include "platform/files/record_files.h"
 #include "payments/QPAY/messages.h"
 #include "payments/QPAY/payment_entry_program.h"
-#include "payments/QPAY/payment_modules.h"
+#include "payments/QPAY/screen_modules.h"
+#include "payments/posting/payment_modules.h"
 #include "records/parameter_reading.h"
 #include "records/record_bytes.h"
 #include "records/system_parameters.h"
@@ -71,9 +72,9 @@ void PaymentEntryProgram::ReadSpecialAccounts() {
   accountCount_ = ReadCount16(kAccountIndexFile);
   OpenDataFile(records::kSystemParameterFileNumber, "GLSPACCT", 17);
   std::string account, apCopy;
-  SPQPAY04(account, accountCount_, h_.bankCount, h_.bankAccounts, h_.payablesAccount, apCopy,
-           h_.discountAccount, h_.gstAccount, h_.exchangeAccount, h_.interestAccount,
-           depositsAccount_);
+  payments::SPQPAY04(account, accountCount_, h_.bankCount, h_.bankAccounts, h_.payablesAccount,
+                     apCopy, h_.discountAccount, h_.gstAccount, h_.exchangeAccount,
+                     h_.interestAccount, depositsAccount_);
   platform::CloseFile(records::kSystemParameterFileNumber);
   auto blank = [](const std::string& a) { return records::TrimRight(a).empty(); };
   if (h_.bankCount == 0 || blank(h_.payablesAccount) || blank(depositsAccount_) ||

@@ -1,10 +1,9 @@
 // QPAY's pieces without the screens: the items built from a vendor's chain and their
-// automatic application, the days carried past a month's end, and the hand-over to QMAN.
+// automatic application, and the hand-over to QMAN.
 #include <gtest/gtest.h>
 
 #include "lib/frame/shared_state.h"
 #include "payments/QPAY/entry_rows.h"
-#include "payments/QPAY/payment_modules.h"
 #include "payments/common/payment_handover.h"
 
 using records::ChainedEntry;
@@ -47,7 +46,7 @@ TEST(QpayRows, PayAllAppliesTheDebitNoteBeforeCash) {
   // The row's bytes: 84, the kind at 83.
   std::string bytes = a.rows[0].Encode();
   ASSERT_EQ(bytes.size(), 84u);
-  EXPECT_EQ(qpay::EntryRow::Decode(bytes).amountToApply, 30.0);
+  EXPECT_EQ(records::PaymentEntryRow::Decode(bytes).amountToApply, 30.0);
 }
 
 TEST(QpayRows, DueInvoicesAreThoseDueBeforeTheTransactionDate) {
@@ -76,23 +75,6 @@ TEST(QpayRows, DiscountIsTheOneOfTheTransactionDate) {
   for (auto [date, discount] : {std::pair<const char*, double>{"910625", 4.0}, {"910626", 0.0}}) {
     qpay::VendorItems items = qpay::BuildEntryRows({c}, 'P', date);
     EXPECT_EQ(items.rows[0].discountAvailable, discount) << date;
-  }
-}
-
-TEST(QpayModules, DaysCarriedPastTheMonthEndCountTheCenturyAs1900) {
-  struct Case {
-    const char* start;
-    std::int16_t day, month, year, days;
-    const char* result;
-  } cases[] = {{"040228", 29, 2, 4, 1, "040229"},
-               {"000228", 29, 2, 0, 1, "000301"},
-               {"991231", 32, 12, 99, 1, "000101"},
-               {"910601", 1, 6, 91, 0, "910601"}};
-  for (const Case& c : cases) {
-    std::string result;
-    std::int16_t day = c.day, month = c.month, year = c.year;
-    SPQPAY03(c.start, result, c.days, day, month, year);
-    EXPECT_EQ(result, c.result) << c.start;
   }
 }
 

@@ -1,29 +1,17 @@
-// SPQPAY01 to SPQPAY04, the modules of the payment entry program.
-#include "payments/QPAY/payment_modules.h"
+// SPQPAY01 and SPQPAY02, the screen modules of the payment entry program.
+#include "payments/QPAY/screen_modules.h"
 
 #include "lib/frame/common_functions.h"
-#include "lib/frame/count_header.h"
-#include "lib/frame/data_files.h"
 #include "lib/frame/shared_state.h"
 #include "lib/input/field_editor.h"
 #include "lib/screen/drawing.h"
 #include "lib/screen/screen.h"
-#include "platform/files/record_files.h"
-#include "records/account_lookup.h"
-#include "records/parameter_reading.h"
-#include "records/record_bytes.h"
-#include "records/record_reads.h"
-#include "records/system_parameters.h"
 
 namespace {
 
 // The widths of the upper box's five columns and of a group of the lower box.
 constexpr int kUpperWidths[] = {20, 15, 10, 12, 16};
 constexpr int kGroupWidths[] = {6, 8, 9};
-
-std::string TwoDigits(int n) {
-  return std::string(1, static_cast<char>('0' + n / 10 % 10)) + static_cast<char>('0' + n % 10);
-}
 
 std::string UpperRule(const std::string& left, const std::string& tee, const std::string& right) {
   const SharedState& s = Shared();
@@ -121,52 +109,4 @@ void SPQPAY02(const std::string& prompt, std::string& text, double& amount) {
   }
   Color(s.textColor, s.backgroundColor);
   PrintAt(24, 1, std::string(79, ' '));
-}
-
-void SPQPAY03(const std::string& date, std::string& result, std::int16_t days, std::int16_t& day,
-              std::int16_t& month, std::int16_t& year) {
-  result = date;
-  if (days <= 0) return;
-  for (;;) {
-    int length = month == 2 ? (IsLeapYear(year) ? 29 : 28)
-                 : month == 4 || month == 6 || month == 9 || month == 11 ? 30
-                                                                         : 31;
-    if (day <= length) break;
-    day = static_cast<std::int16_t>(day - length);
-    if (++month > 12) {
-      month = 1;
-      ++year;
-    }
-  }
-  result = TwoDigits(year) + TwoDigits(month) + TwoDigits(day);
-}
-
-void SPQPAY04(std::string& account, std::int16_t glIndexCount, std::int16_t& bankCount,
-              std::array<std::string, 4>& bankAccounts, std::string& apAccount,
-              std::string& apAccountCopy, std::string& account6, std::string& account11,
-              std::string& account16, std::string& account17, std::string& account19) {
-  using namespace records::special_account;
-  constexpr int f = records::kSystemParameterFileNumber;
-  auto marked = [&](int record) {
-    std::string bytes;
-    platform::GetRecord(f, record, bytes);
-    records::SpecialAccountRecord r = records::SpecialAccountRecord::Decode(bytes);
-    account = r.specialAccount;
-    return r.setUpMarker == "@";
-  };
-  for (int record : {kBank1, kBank2, kBank3}) {
-    if (!marked(record) || records::TrimRight(account).empty() || glIndexCount <= 0) continue;
-    std::int16_t found = records::FindAccountRecord(LeftJustify(account, 6));
-    if (found <= 0 || bankCount >= 3) continue;
-    std::string name = records::TrimRight(records::ReadAccountRecord(found).accountName);
-    bankAccounts[++bankCount] = LeftJustify(account, 6) + " " + name;
-  }
-  if (marked(kPayablesControl)) apAccount = apAccountCopy = account;
-  if (marked(kDiscountsTaken)) account6 = account;
-  const std::string& country = Shared().countryCode;
-  if ((country == "B" || country == "C") && marked(kGst)) account11 = account;
-  if (marked(kExchange)) account16 = account;
-  if (marked(kOverdueInterest)) account17 = account;
-  if (marked(kDeposits)) account19 = account;
-  if (records::TrimRight(account19).empty()) account19 = apAccount;
 }
