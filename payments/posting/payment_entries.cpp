@@ -42,6 +42,7 @@ std::int16_t WritePaymentEntry(records::VendorChain& chain, const PaymentRun& ru
   e.purchaseOrderNumber = std::string(7, ' ');
   e.referenceNumber = RightJustify(p.referenceNumber, 6);
   if (p.deposit) {
+    if (at.templateRecord > 0) e.currencyCode = at.templateEntry.currencyCode;
     int last = at.largestDepositNumber;
     if (last < 1000 || last > 9998) last = 1000;
     e.referenceNumber = "DP" + std::to_string(last + 1);

@@ -23,11 +23,11 @@
 namespace payments {
 
 struct PaymentEntry {
-  std::string invoiceNumber;     // right-justified; " DEBIT" for a debit note or deposit
+  std::string invoiceNumber{};   // right-justified; " DEBIT" for a debit note or deposit
   std::int16_t entryType = 2;
   double amount = 0;
-  std::string referenceNumber;   // right-justified; a debit-note use: the note's number
-  std::string description;       // blank when empty
+  std::string referenceNumber{};  // right-justified; a debit-note use: the note's number
+  std::string description{};      // blank when empty
   double discountTaken = 0;
   bool usesDebitNote = false;    // linked right after the note's own entry
   bool deposit = false;          // not tied to an entry: the vendor's fields, "DP" reference
