@@ -3,28 +3,30 @@
 
 namespace {
 
-char UpperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+bool KeptAsItIs(char c) {
+  if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) return true;
+  for (char mark : std::string_view("-_$&#@!()'{}~^"))
+    if (c == mark) return true;
+  return false;
+}
 
 }  // namespace
 
 std::string SafeFileName(std::string_view part) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
   std::size_t end = part.find_last_not_of(' ');
   part = end == std::string_view::npos ? std::string_view{} : part.substr(0, end + 1);
   std::string name;
   name.reserve(part.size());
-  for (std::size_t i = 0; i < part.size(); ++i) {
-    char c = part[i];
-    auto byte = static_cast<unsigned char>(c);
-    if (c == '/' || c == '\\' || c == ':') {
-      name += '-';
-    } else if (c == '.') {
-      bool inRun = (i > 0 && part[i - 1] == '.') || (i + 1 < part.size() && part[i + 1] == '.');
-      name += inRun ? '_' : '.';
-    } else if (byte < 32 || byte == 127) {
-      name += '_';
-    } else {
-      name += UpperAscii(c);
+  for (char c : part) {
+    if (KeptAsItIs(c)) {
+      name += c;
+      continue;
     }
+    auto byte = static_cast<unsigned char>(c);
+    name += '%';
+    name += kHex[byte >> 4];
+    name += kHex[byte & 15];
   }
   return name;
 }

@@ -72,7 +72,9 @@ ErrorAction PrinterErrorHandler::Handle(int code, int location) {
   if (code == e::kPermissionDenied || code == e::kPathFileAccess) return FileInUse(location);
   bool device = code == e::kDeviceTimeout || code == e::kDeviceFault || code == e::kOutOfPaper ||
                 code == e::kDeviceUnavailable || code == e::kDiskNotReady;
-  if ((device && !context_.formsSetUp) || (code == e::kBadFileName && context_.portTest))
+  // A port that the configuration does not list, or lists without a command, is
+  // "Port unavailable." wherever the printer routine meets it.
+  if ((device || code == e::kBadFileName) && (!context_.formsSetUp || context_.portTest))
     return DeviceError(code);
   if (context_.formsSetUp) {
     if (context_.portTest) context_.portTestFailed = true;

@@ -204,6 +204,17 @@ const SuiteConfig& Config() {
 
 void SetConfig(SuiteConfig config) { Loaded() = std::move(config); }
 
+namespace {
+// Where a comment begins: a "#" at the start of the line or after a blank, so that a path
+// holding "#" is read whole; a "|command" keeps every "#" of its own.
+std::size_t CommentStart(const std::string& line) {
+  std::size_t command = line.find('|');
+  for (std::size_t at = line.find('#'); at < command; at = line.find('#', at + 1))
+    if (at == 0 || line[at - 1] == ' ' || line[at - 1] == '\t') return at;
+  return line.size();
+}
+}  // namespace
+
 bool ParseSuiteConfig(const std::string& text, SuiteConfig& config, std::string& error,
                       const std::string& baseDirectory) {
   SuiteConfig parsed;
@@ -219,8 +230,7 @@ bool ParseSuiteConfig(const std::string& text, SuiteConfig& config, std::string&
   };
   while (std::getline(lines, line)) {
     ++number;
-    if (auto hash = line.find('#'); hash != std::string::npos && line.find('|') > hash)
-      line.resize(hash);
+    line.resize(CommentStart(line));
     line = Trim(line);
     if (line.empty()) continue;
     if (line.front() == '[') {
@@ -366,7 +376,21 @@ bool LoadSuiteConfig(const std::string& path, SuiteConfig& config, std::string& 
   return true;
 }
 
+bool IsConfigValue(const std::string& value) {
+  for (char c : value)
+    if (static_cast<unsigned char>(c) < ' ' || c == '\x7f') return false;
+  return Trim(value) == value && CommentStart(value) == value.size();
+}
+
 bool SaveSuiteConfig(const SuiteConfig& config, const std::string& path, std::string& error) {
+  for (const auto& company : config.companies) {
+    for (const std::string* value : {&company.name, &company.dataDirectory}) {
+      if (!IsConfigValue(*value)) {
+        error = "\"" + *value + "\" cannot be written as a value of a configuration line";
+        return false;
+      }
+    }
+  }
   std::error_code fsError;
   fs::path target(path);
   if (target.has_parent_path()) fs::create_directories(target.parent_path(), fsError);

@@ -55,7 +55,11 @@ bool ParseSuiteConfig(const std::string& text, SuiteConfig& config, std::string&
 std::string FormatSuiteConfig(const SuiteConfig& config);
 // Reads the file; false with the reason (naming the line) when it is missing or malformed.
 bool LoadSuiteConfig(const std::string& path, SuiteConfig& config, std::string& error);
-// Writes the file (and its directory), readable by its owner only; false on failure.
+// Whether text reads back whole as the value of a configuration line: no control character
+// (a line end would start a line of its own), no "#" after a blank, no blank at either end.
+bool IsConfigValue(const std::string& value);
+// Writes the file (and its directory), readable by its owner only; false on failure, or for
+// a company's name or data directory that IsConfigValue refuses.
 bool SaveSuiteConfig(const SuiteConfig& config, const std::string& path, std::string& error);
 
 }  // namespace platform

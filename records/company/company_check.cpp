@@ -97,7 +97,7 @@ void CheckBatches(const fs::path& dir, std::vector<std::string>& failures) {
         failures.push_back(name + ": posting " + std::to_string(static_cast<long>(number)) +
                            " sums to " + std::to_string(sum));
     std::vector<int> seen(batch.size() + 1, 0);
-    for (std::size_t b = 1; b < budgets.size(); ++b) {
+    for (std::size_t b = 0; b < budgets.size(); ++b) {
       const records::PeriodTotals t = records::GlBudgetRecord::Decode(budgets[b]).periods[p];
       std::string who = "GLBUDGET record " + std::to_string(b + 1) + " period " + std::to_string(p);
       long last = 0;

@@ -17,6 +17,7 @@
 #include "platform/speaker/speaker.h"
 #include "records/record_bytes.h"
 #include "reports/frame/message_tables.h"
+#include "reports/frame/division_choice.h"
 #include "reports/frame/options_screen.h"
 #include "reports/frame/question_loop.h"
 #include "reports/frame/report_exit.h"
@@ -24,9 +25,6 @@
 #include "reports/frame/vendor_range.h"
 
 namespace {
-
-constexpr int kMaxDivisions = 34;
-constexpr int kDivisionBoxRow = 20;
 
 std::int16_t WholeDays(const std::string& text) {
   return static_cast<std::int16_t>(std::nearbyint(Val(text)));
@@ -43,7 +41,7 @@ AgedPayables::AgedPayables() : frame_("QAGE", {"MESS", "HEAD", "DSPC", "DTAB", "
 
 void AgedPayables::RunAgedPayables() {
   options_ = AgingOptions{};
-  BuildDivisionList();
+  divisions_ = ReportDivisionList(false);
   options_.closingRate = ReadClosingRate();
   OpenVendorIndex();
   OpenVendorFile();
@@ -54,26 +52,6 @@ void AgedPayables::RunAgedPayables() {
   ReportQuestionLoop(
       state_, [this](int q) { AskQuestion(q); }, Mess(3), [this] { PrintAgedReport(); });
   ReportExit(frame_, state_, texts_);
-}
-
-// The distinct divisions of the division table, sorted by code when they were not in order.
-void AgedPayables::BuildDivisionList() {
-  const SharedState& s = Shared();
-  std::vector<std::string> list;
-  auto entry = [&](int i) { return LeftJustify(s.divisionTable[static_cast<std::size_t>(i)], 31); };
-  list.push_back(entry(1));
-  bool unordered = false;
-  for (int i = 1; i <= s.divisionCount && i < static_cast<int>(s.divisionTable.size()); ++i) {
-    std::string candidate = entry(i);
-    bool known = false;
-    for (const std::string& listed : list) known = known || listed.substr(0, 2) == candidate.substr(0, 2);
-    if (known || static_cast<int>(list.size()) >= kMaxDivisions) continue;
-    if (CompareKeys(candidate.substr(0, 2), list.back().substr(0, 2)) < 0) unordered = true;
-    list.push_back(candidate);
-  }
-  if (unordered) SPIHEAPS(1, 2, static_cast<std::int16_t>(list.size()), list);
-  divisions_.assign(1, "");
-  divisions_.insert(divisions_.end(), list.begin(), list.end());
 }
 
 int AgedPayables::Row(int question) const { return promptIndex_[question] + 2; }
@@ -100,21 +78,9 @@ void AgedPayables::AskQuestion(int question) {
   }
 }
 
-// One upper-case letter that must be one of the prompt's bracketed options; false after F10.
 bool AgedPayables::AskOption(int question, const std::string& start, std::string& answer) {
-  int row = Row(question);
-  ShowQuestionPrompt(row, Prompt(question), true);
-  for (;;) {
-    answer = start;
-    SPINPUT(row, AnswerColumn(question), 1, 1, 0, 0, 0, -1, 1, state_.exitKey, answer);
-    if (state_.exitKey == Shared().keyF10) {
-      state_.reportCancelled = true;
-      return false;
-    }
-    answer = records::Trim(answer);
-    if (!answer.empty() && FindBracketOption(Prompt(question), answer, 1) > 0) return true;
-    platform::Beep();
-  }
+  return BracketOptionField(state_, Row(question), AnswerColumn(question), Prompt(question), start,
+                            answer);
 }
 
 void AgedPayables::AskMethod() {
@@ -140,39 +106,8 @@ void AgedPayables::AskItemKinds() {
 }
 
 void AgedPayables::AskDivision() {
-  int row = Row(3);
-  int count = static_cast<int>(divisions_.size()) - 1;
-  if (count <= 1) {
-    // Nothing to choose: the key that ended the question before decides the next move.
-    std::string code = divisions_[1].substr(0, 2);
-    options_.divisionChoice = IsBlankKey(code) ? "><" : code;
-    ShowQuestionAnswer(row, IsBlankKey(code) ? Mess(10) : Mess(9) + code + "'.");
-    return;
-  }
-  ShowQuestionPrompt(row, Prompt(3), true);
-  ShowHint(Mess(19));
-  Color(Shared().textColor);
-  PrintAt(kDivisionBoxRow, 25, "[" + std::string(29, ' ') + "]");
-  int found = 0;
-  float index = 0;
-  std::string callerType = "QAGE", code;
-  SPISCROL(divisions_, count, kDivisionBoxRow, 26, row, AnswerColumn(3), 2, 2, 1, 0, 1, found,
-           index, callerType, code);
-  state_.exitKey = callerType;
-  PrintAt(kDivisionBoxRow, 25, std::string(31, ' '));
-  ClearHint();
-  if (state_.exitKey == Shared().keyF10) {
-    state_.reportCancelled = true;
-    return;
-  }
-  code = LeftJustify(code, 2);
-  if (IsBlankKey(code)) {
-    options_.divisionChoice = "><";
-    ShowQuestionAnswer(row, Mess(10));
-  } else {
-    options_.divisionChoice = code;
-    ShowQuestionAnswer(row, Mess(9) + code + "'.");
-  }
+  DivisionChoiceField(state_, {Row(3), AnswerColumn(3), Prompt(3), Mess(9), Mess(19), Mess(10)},
+                      divisions_, options_.divisionChoice);
 }
 
 void AgedPayables::AskReportDate() {

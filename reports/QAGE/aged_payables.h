@@ -33,7 +33,6 @@ class AgedPayables {
   void AskCurrency();
   void AskBasis();
   void AskAging(int question);
-  void BuildDivisionList();
 
   // The report.
   void PrintAgedReport();

@@ -6,6 +6,7 @@
 #include "lib/frame/shared_state.h"
 #include "lib/input/field_editor.h"
 #include "platform/speaker/speaker.h"
+#include "records/record_bytes.h"
 #include "reports/frame/question_loop.h"
 
 void ReportDateField(ReportState& state, int row, int col, const std::string& answer,
@@ -20,6 +21,22 @@ void ReportDateField(ReportState& state, int row, int col, const std::string& an
   }
   state.reportDate = date;
   ShowQuestionAnswer(row, answer + FormatDisplayDate(date) + ".");
+}
+
+bool BracketOptionField(ReportState& state, int row, int col, const std::string& prompt,
+                        const std::string& start, std::string& answer) {
+  ShowQuestionPrompt(row, prompt, true);
+  for (;;) {
+    answer = start;
+    SPINPUT(row, col, 1, 1, 0, 0, 0, -1, 1, state.exitKey, answer);
+    if (state.exitKey == Shared().keyF10) {
+      state.reportCancelled = true;
+      return false;
+    }
+    answer = records::Trim(answer);
+    if (!answer.empty() && FindBracketOption(prompt, answer, 1) > 0) return true;
+    platform::Beep();
+  }
 }
 
 void CurrencyChoiceField(ReportState& state, int row, int col, const CurrencyQuestion& q) {

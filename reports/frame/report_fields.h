@@ -16,6 +16,12 @@
 void ReportDateField(ReportState& state, int row, int col, const std::string& answer,
                      int checkMode, const std::string& startDate);
 
+// The prompt on row, then a one-letter field at col from start that must be one of the
+// prompt's "[x]" options (any other letter beeps and is asked again); false after F10, which
+// sets reportCancelled.
+bool BracketOptionField(ReportState& state, int row, int col, const std::string& prompt,
+                        const std::string& start, std::string& answer);
+
 struct CurrencyQuestion {
   std::string prompt;  // its "[x]" options are the letters accepted
   std::string hint;    // "Clear any entry, press <enter> for all currencies."

@@ -119,7 +119,7 @@ void StartVendorField(ReportState& state, const VendorQuestion& q) {
   for (;;) {
     state.exitKey = "";
     CodeFieldArgs f = VendorCodeField(state, q);
-    f.code = "";
+    f.code = q.offeredCode;
     SPSCROLL(f);
     BlankBox(q.boxRow);
     state.exitKey = f.exitKey;

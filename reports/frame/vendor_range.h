@@ -24,6 +24,8 @@ struct VendorQuestion {
   std::string codeHeading, descHeading, searchPrompt;  // the browse window
   // The vendor record's code must equal its index key (QDSC, QPAN, QLBL, QAGE's start).
   bool codeMustMatchKey = false;
+  // The code the start question offers (QLED: the vendor the vendor inquiry handed over).
+  std::string offeredCode;
 };
 
 void StartVendorField(ReportState& state, const VendorQuestion& question);

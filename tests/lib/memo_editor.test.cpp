@@ -113,7 +113,7 @@ TEST_F(MemoEditor, LinesBeyondTheEditorsReachSurviveASave) {
 TEST_F(MemoEditor, CodeWithSlashStaysInTheDataDirectory) {
   Shared().contextKey = "@AP../A/B";
   Edit({"NOTE", keys::Esc, "y"});
-  EXPECT_EQ(ReadBytes(Memo("AP__-A-B.MEO")), "NOTE\r\n");
+  EXPECT_EQ(ReadBytes(Memo("AP%2E%2E%2FA%2FB.MEO")), "NOTE\r\n");
   int entries = 0;
   for (const auto& entry : fs::recursive_directory_iterator(dir_.path())) {
     EXPECT_TRUE(entry.is_regular_file()) << entry.path();

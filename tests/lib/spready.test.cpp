@@ -276,6 +276,27 @@ TEST_F(SpreadyTest, APortThatIsNotConfiguredIsRefusedInThePortChoice) {
   EXPECT_TRUE(keys->keys.empty());
 }
 
+// A report to a port that the table leaves out, or gives no command, ended with "Error code
+// 64" instead of the README's "Port unavailable.".
+TEST_F(SpreadyTest, AReportToAPortWithoutTargetSaysPortUnavailable) {
+  for (const char* lpt1 : {"", "|", "|   "}) {
+    SCOPED_TRACE(lpt1);
+    platform::SuiteConfig config;
+    config.ports["LPT2"] = (dir / "office.prn").string();
+    if (*lpt1) config.ports["LPT1"] = lpt1;
+    platform::SetConfig(config);
+    SetForm(1, 5, 1);
+    keys->screens.clear();
+    Keys({" ", k::Esc});  // ready; then Esc at the question
+    EXPECT_THROW(Ready(), LeftTheProgram);
+    ASSERT_FALSE(keys->screens.empty());
+    EXPECT_NE(RowOf(keys->screens.back(), 25)
+                  .find("Port unavailable.  Press <space> to continue, <Esc> to cancel. "),
+              std::string::npos)
+        << RowOf(keys->screens.back(), 25);
+  }
+}
+
 TEST_F(SpreadyTest, AReportToACommandPortReachesItsInputByteForByte) {
   platform::SuiteConfig config;
   config.ports["LPT1"] = "|cat > job.bin";

@@ -21,7 +21,7 @@ modules = job-cost inventory
 
 [company SHOP]
 name = The Shop  # a comment after a value
-data = shop
+data = shop#2 # a "#" in a path is the path's
 
 [drives]
 f = /srv/books
@@ -60,7 +60,7 @@ TEST(SuiteConfig, ReadsEverySetting) {
   EXPECT_FALSE(demo.purchaseOrdersInstalled);
   const auto& shop = config.companies[1];
   EXPECT_EQ(shop.name, "The Shop");
-  EXPECT_EQ(shop.dataDirectory, "/etc/quorvane/shop");  // relative to the file
+  EXPECT_EQ(shop.dataDirectory, "/etc/quorvane/shop#2");  // relative to the file
   EXPECT_EQ(shop.countryCode, "U");
   EXPECT_EQ(config.driveMap.at('F'), "/srv/books");
   EXPECT_EQ(config.ports.at("LPT2"), "|lp -d office #2");  // a command keeps its "#"
@@ -78,7 +78,7 @@ TEST(SuiteConfig, WrittenFormReadsBackTheSame) {
   SuiteConfig again;
   ASSERT_TRUE(ParseSuiteConfig(FormatSuiteConfig(config), again, error)) << error;
   EXPECT_EQ(FormatSuiteConfig(again), FormatSuiteConfig(config));
-  EXPECT_EQ(again.companies[1].dataDirectory, "/etc/quorvane/shop");
+  EXPECT_EQ(again.companies[1].dataDirectory, "/etc/quorvane/shop#2");
 }
 
 TEST(SuiteConfig, RefusesWrongLinesNamingThem) {

@@ -49,6 +49,11 @@ int ProgramScenario::Run(const std::string& program, const std::string& keys) {
   state.pageLength = pageLength;
   WriteFormSlot(state.formPrinterTable, 1, {toScreen ? kPrintToScreen : 0, 1});
   if (editState) editState(state);
+  if (!realSender.empty()) block->realSender = realSender;
+  if (!pairTag.empty()) {
+    block->pairTag = pairTag;
+    block->pairBytes = pairBytes;
+  }
   block->sharedState = EncodeSharedState(state);
   WriteBytes(stateFile, platform::EncodeTransferBlock(*block));
 

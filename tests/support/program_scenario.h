@@ -31,6 +31,9 @@ class ProgramScenario {
   std::string accountingDate = "910331";
   bool toScreen = true;          // the reports form prints to the screen file, else LPT1
   std::int16_t pageLength = 66;  // with a printer
+  // A program that started this one: its code as the real sender and the pair extension it
+  // handed on (empty: none).
+  std::string realSender, pairTag, pairBytes;
 
   // Runs the program with the key script; the exit status of quorun.
   int Run(const std::string& program, const std::string& keys);

@@ -22,7 +22,7 @@ TEST(VendorMaintenanceMemo, MemoKeyEditsTheVendorsMemoInTheDataDirectory) {
   EXPECT_TRUE(Shows(run.Snap("memo"), "Editing Vendor Memo ACME")) << run.Snap("memo");
   EXPECT_TRUE(Shows(run.Snap("back"), "Do you wish to work on the same vendor code"));
   EXPECT_EQ(testsupport::ReadText(run.Data() / "APACME.MEO"), "Call before delivery\r\n");
-  EXPECT_EQ(testsupport::ReadText(run.Data() / "AP__-X.MEO"), "Note\r\n");
+  EXPECT_EQ(testsupport::ReadText(run.Data() / "AP%2E%2E%2FX.MEO"), "Note\r\n");
   for (const auto& entry : std::filesystem::directory_iterator(run.Data().parent_path()))
     EXPECT_NE(entry.path().extension(), ".MEO") << entry.path();
 }

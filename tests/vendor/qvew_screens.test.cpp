@@ -32,7 +32,7 @@ void BuildCompany(const std::string& dir) {
 }
 
 ProgramScenario Inquiry(const std::string& name) {
-  ProgramScenario run("qvew-" + name, {"QVEW", "QLED", "MENU"});
+  ProgramScenario run("qvew-" + name, {"QVEW", "QLED", "REPO", "MENU"});
   run.accountingDate = "920315";
   return run;
 }
@@ -89,7 +89,8 @@ TEST(VendorInquiry, LedgerPagesAfterSixteenLinesAndHandsThePrintRequestToQled) {
   }
   builder.Build();
   ASSERT_EQ(run.Run("QVEW", "ACME{Enter}{Enter}{snap range}{Enter}{Enter}{snap page1} {snap page2}"
-                            "{Enter}{snap print}Y{snap qled}"),
+                            "{Enter}{snap print}Y{snap qled}"
+                            "{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{snap asked}Y"),
             0);
   EXPECT_TRUE(Shows(run.Snap("range"),
                     "All transactions outstanding between 03.01.92 and 03.31.92 will be displayed."));
@@ -103,12 +104,14 @@ TEST(VendorInquiry, LedgerPagesAfterSixteenLinesAndHandsThePrintRequestToQled) {
   EXPECT_TRUE(Shows(Row(page2, 5), "   506"));
   EXPECT_TRUE(Shows(Row(page2, 6), "0.00"));
   EXPECT_TRUE(Shows(run.Snap("print"), "Print report (y/n)?"));
-  const std::string qled = run.Snap("qled");
-  EXPECT_TRUE(Shows(qled, "Vendor: ACME")) << qled;
-  EXPECT_TRUE(Shows(qled, "From:   920301"));
-  EXPECT_TRUE(Shows(qled, "To:     920331"));
-  EXPECT_TRUE(Shows(run.Transfers(), "QVEW QLED QVEW"));
-  // The work file is gone at the end of the run.
+  // QLED starts from the vendor and the range of the display.
+  const std::string asked = run.Snap("asked");
+  EXPECT_TRUE(Shows(asked, "Start on 03.01.92.")) << asked;
+  EXPECT_TRUE(Shows(asked, "Stop on 03.31.92."));
+  EXPECT_TRUE(Shows(asked, "Start with vendor 'ACME'."));
+  EXPECT_TRUE(Shows(run.ScreenReport(), "M a r c h   1 ,   1 9 9 2   t o   M a r c h   3 1"));
+  EXPECT_EQ(run.Transfers(), "QVEW QLED QVEW\nQLED REPO QLED\n");
+  // The work files of both programs are gone.
   for (const auto& entry : std::filesystem::directory_iterator(run.DataDir())) {
     EXPECT_NE(entry.path().extension(), ".NEW") << entry.path();
   }

@@ -11,10 +11,14 @@
 // unexpected run-time error: screen.txt then shows the error line, and what the program
 // wrote to stderr follows the screen); 2 for a usage error.
 #include <fcntl.h>
+#include <poll.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -115,12 +119,21 @@ Options ParseOptions(int argc, char** argv) {
   return options;
 }
 
+// The suite's own configuration, refused as the start-up refuses it; empty where there is
+// none.
+platform::SuiteConfig OwnConfig() {
+  platform::SuiteConfig own;
+  std::string error, path = platform::SuiteConfigPath();
+  std::error_code missing;
+  if (fs::exists(path, missing) && !platform::LoadSuiteConfig(path, own, error))
+    Usage("the suite configuration cannot be used: " + error);
+  return own;
+}
+
 // The company of the data directory: the configured one that uses it, else the demo
 // company in it (made when the directory does not exist yet).
-platform::SuiteConfig HarnessConfig(const Options& options, const std::string& dataDir) {
-  platform::SuiteConfig own;
-  std::string error;
-  platform::LoadSuiteConfig(platform::SuiteConfigPath(), own, error);
+platform::SuiteConfig HarnessConfig(const Options& options, const platform::SuiteConfig& own,
+                                    const std::string& dataDir) {
   platform::SuiteConfig config;
   std::error_code fsError;
   for (const auto& company : own.companies) {
@@ -213,16 +226,19 @@ class Run {
   Run(const Options& options, std::vector<ScriptItem> script)
       : options_(options), script_(std::move(script)) {}
 
-  // Talks to the program until it ends; returns its wait status.
+  // Talks to the program until it ends; returns its wait status. Once the keys have run
+  // out the program has a short grace time to end; then it gets the hang-up of a closed
+  // terminal, and a kill when that does not end it either.
   int Converse(int fd, pid_t child) {
     char type = 0;
     std::string payload;
-    while (hl::ReceiveMessage(fd, type, payload)) {
+    while (AwaitMessage(fd, child) && hl::ReceiveMessage(fd, type, payload)) {
       switch (type) {
         case hl::kWaitKey:
         case hl::kPollKey: {
           hl::DecodeScreen(payload, screen_);
           auto key = type == hl::kWaitKey ? NextKey() : NextPolledKey();
+          if (!key && next_ >= script_.size() && !keysOut_) keysOut_ = Clock::now();
           bool sent = key ? hl::SendMessage(fd, hl::kKey, (PollKeyNext() ? "1" : "0") + *key)
                           : hl::SendMessage(fd, type == hl::kWaitKey ? hl::kEnd : hl::kNoKey, "");
           if (!sent) return Reap(child);
@@ -249,6 +265,33 @@ class Run {
   }
 
  private:
+  using Clock = std::chrono::steady_clock;
+  static constexpr auto kGrace = std::chrono::seconds(10);
+
+  // Waits for the program's next message, ending it when the grace time after the last
+  // key has passed; false when it was ended.
+  bool AwaitMessage(int fd, pid_t child) {
+    for (;;) {
+      int timeout = -1;
+      if (keysOut_) {
+        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            *keysOut_ + kGrace - Clock::now());
+        timeout = static_cast<int>(std::max<long>(0, left.count()));
+      }
+      if (timeout != 0) {
+        pollfd watched{fd, POLLIN, 0};
+        int ready = poll(&watched, 1, timeout);
+        if (ready > 0) return true;
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready < 0) return false;
+      }
+      kill(child, hungUp_ ? SIGKILL : SIGHUP);
+      if (hungUp_) return false;
+      hungUp_ = true;
+      keysOut_ = Clock::now();
+    }
+  }
+
   static int Reap(pid_t child) {
     int status = 0;
     while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
@@ -305,6 +348,8 @@ class Run {
   platform::VideoMemory screen_;
   std::string transfers_;
   bool snapsWritten_ = true;
+  std::optional<Clock::time_point> keysOut_;
+  bool hungUp_ = false;
 };
 
 }  // namespace
@@ -318,8 +363,11 @@ int main(int argc, char** argv) {
   std::error_code fsError;
   std::string dataDir = fs::absolute(options.data).lexically_normal().string();
   while (dataDir.size() > 1 && dataDir.back() == '/') dataDir.pop_back();
+  // The directory goes into the program's configuration as one line's value.
+  if (!platform::IsConfigValue(dataDir)) Usage("--data: the path cannot be written as a configuration value");
+  platform::SuiteConfig own = OwnConfig();
   if (!fs::exists(dataDir, fsError) && !CreateDemoCompany(dataDir)) Usage("cannot create " + dataDir);
-  platform::SuiteConfig config = HarnessConfig(options, dataDir);
+  platform::SuiteConfig config = HarnessConfig(options, own, dataDir);
   platform::TransferBlock block = StartBlock(options, config);
   if (!options.saveState.empty()) {
     if (!WriteFile(options.saveState, platform::EncodeTransferBlock(block)))
@@ -333,15 +381,22 @@ int main(int argc, char** argv) {
   int configFd = mkstemp(configPath);
   if (configFd < 0) Usage("cannot make a temporary configuration");
   close(configFd);
-  if (!platform::SaveSuiteConfig(config, configPath, error)) Usage(error);
+  if (!platform::SaveSuiteConfig(config, configPath, error)) {
+    unlink(configPath);
+    Usage(error);
+  }
 
   int sockets[2];
   if (socketpair(AF_UNIX, SOCK_STREAM, 0, sockets) != 0) Usage("cannot make the socket");
   fcntl(sockets[0], F_SETFD, FD_CLOEXEC);
   std::FILE* errors = std::tmpfile();
 
+  pid_t parent = getpid();
   pid_t child = fork();
   if (child == 0) {
+    // The program goes when quorun goes, as it would when its terminal closed.
+    prctl(PR_SET_PDEATHSIG, SIGHUP);
+    if (getppid() != parent) _exit(127);
     close(sockets[0]);
     if (errors) dup2(fileno(errors), 2);
     int null = open("/dev/null", O_RDONLY);

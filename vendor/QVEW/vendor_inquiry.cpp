@@ -6,12 +6,12 @@
 #include "lib/frame/data_files.h"
 #include "lib/frame/message_sections.h"
 #include "lib/frame/program_transfer.h"
+#include "lib/frame/run_work_files.h"
 #include "lib/frame/shared_state.h"
 #include "lib/input/yes_no_prompt.h"
 #include "lib/screen/screen.h"
 #include "platform/clock/clock.h"
 #include "platform/files/file_locks.h"
-#include "platform/files/file_operations.h"
 #include "platform/files/record_files.h"
 #include "records/ledger_records.h"
 #include "records/ledger_report_request.h"
@@ -110,15 +110,14 @@ void VendorInquiry::OpenInquiryFiles() {
   }
   workFileName_ = "QVEW" + Shared().runTag;
   OpenWorkFile(kWorkFile, workFileName_, records::kOrderDisplayLineLength);
+  DeleteWorkFileAtExit(kWorkFile, workFileName_);
   platform::LockFile(kWorkFile);
 }
 
 void VendorInquiry::EndInquiry() {
   SharedState& s = Shared();
   Locate(24, 1);
-  platform::UnlockFile(kWorkFile);
-  platform::CloseAllFiles();
-  platform::DeleteFile(BuildWorkFileName(workFileName_));
+  // The work file goes with the transfer (DeleteWorkFileAtExit).
   s.contextKey = "";
   if (printRequested_) {
     records::LedgerReportRequest request{vendorCode_, periodStart_, periodEnd_};

@@ -1,0 +1,166 @@
+// QLED run headless: the detail report, the detail report of period postings only and the
+// summary report as golden files; started by the vendor inquiry with a request (its
+// defaults, the way back); the work file gone after Esc at the printer prompt; and the
+// total outstanding of each vendor against the aged payables balance.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <sstream>
+
+#include "lib/frame/common_functions.h"
+#include "records/company/company_builder.h"
+#include "records/ledger_report_request.h"
+#include "tests/reports/report_companies.h"
+#include "tests/reports/report_scenario.h"
+
+namespace {
+
+// At 910331, closing rate 1.25: an invoice paid by two checks in March, an invoice paid in
+// part in January and in March, a Canadian invoice, an invoice paid before the period.
+void BuildLedgerCompany(const std::string& dir) {
+  company::CompanyBuilder(dir)
+      .Name("Ledger Test Company")
+      .FiscalYearsAround("910331")
+      .ExchangeRate(1.25f)
+      .Division("01", "East", "01", "Sales")
+      .Vendor({.code = "ACME", .name = "Acme Supplies", .discountPercent = 2, .discountDays = 10})
+      .Invoice("ACME", "1000", "910305", 1000.00)
+      .Payment("ACME", "1000", "501", "910310", 400.00)
+      .Payment("ACME", "1000", "502", "910320", 600.00)
+      .Vendor({.code = "BOLT", .name = "Bolt Hardware"})
+      .Invoice("BOLT", "77", "910115", 500.00)
+      .Payment("BOLT", "77", "411", "910120", 200.00)
+      .Payment("BOLT", "77", "412", "910312", 100.00)
+      .Vendor({.code = "MAPLE", .name = "Maple Lumber", .currency = "C", .netDays = 0,
+               .dueDayOfMonth = 15})
+      .Invoice("MAPLE", "88", "910301", 100.00)
+      .Vendor({.code = "OLD", .name = "Old Account"})
+      .Invoice("OLD", "5", "910110", 300.00)
+      .Payment("OLD", "5", "300", "910125", 300.00)
+      .Build();
+}
+
+struct Variant {
+  const char* golden;
+  const char* keys;  // the answers up to the confirmation
+};
+
+TEST(LedgerReport, DetailPeriodPostingsAndSummaryReports) {
+  const Variant variants[] = {
+      {"QLED-detail.rep", "{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}"},
+      {"QLED-period.rep", "{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}Y"},
+      {"QLED-summary.rep", "S{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}"},
+  };
+  for (const Variant& v : variants) {
+    ReportScenario run(std::string("qled-") + v.golden);
+    BuildLedgerCompany(run.DataDir());
+    ASSERT_EQ(run.Run("QLED", std::string(v.keys) + "{snap confirm}Y{snap printed}"), 0) << v.golden;
+    EXPECT_NE(run.Snap("confirm").find("Are the above correct"), std::string::npos)
+        << v.golden << "\n" << run.Snap("confirm");
+    const std::string report = run.ScreenReport();
+    EXPECT_EQ(report, Golden(v.golden, report)) << v.golden;
+    EXPECT_EQ(run.Transfers(), "QLED REPO QLED\n") << v.golden;
+  }
+}
+
+TEST(LedgerReport, StartedFromTheInquiryTakesItsRequestAndGoesBack) {
+  for (bool toScreen : {true, false}) {
+    ReportScenario run(toScreen ? "qled-request-screen" : "qled-request-printer");
+    BuildLedgerCompany(run.DataDir());
+    run.toScreen = toScreen;
+    run.realSender = "QVEW";
+    run.pairTag = records::kLedgerReportRequestTag;
+    run.pairBytes = records::LedgerReportRequest{"BOLT  ", "910110", "910315"}.Encode();
+    run.editState = [](SharedState& s) { s.callerProgram = "QVEW"; };
+    ASSERT_EQ(run.Run("QLED", "{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}"
+                              "{snap confirm}Y{Enter}"),
+              0);
+    const std::string confirm = run.Snap("confirm");
+    for (const char* answer : {"Start on 01.10.91.", "Stop on 03.15.91.",
+                               "Start with vendor 'BOLT'.", "Stop with vendor 'BOLT'."}) {
+      EXPECT_NE(confirm.find(answer), std::string::npos) << answer << "\n" << confirm;
+    }
+    const std::string report = toScreen ? run.ScreenReport() : run.PrinterFile();
+    EXPECT_NE(report.find("BOLT    Bolt Hardware"), std::string::npos) << report;
+    EXPECT_EQ(report.find("ACME"), std::string::npos);
+    EXPECT_EQ(run.Transfers(), toScreen ? "QLED REPO QLED\n" : "QLED QVEW QLED\n");
+  }
+}
+
+TEST(LedgerReport, EscAtThePrinterPromptLeavesNoWorkFile) {
+  ReportScenario run("qled-esc-ready");
+  BuildLedgerCompany(run.DataDir());
+  run.toScreen = false;
+  ASSERT_EQ(run.Run("QLED", "{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}Y{Esc}"), 0);
+  // The printer routine cancels the report and goes to the menu itself.
+  EXPECT_EQ(run.Transfers(), "QLED MENU MENU\n");
+  EXPECT_EQ(run.PrinterFile(), "");
+  for (const auto& entry : std::filesystem::directory_iterator(run.DataDir())) {
+    EXPECT_NE(entry.path().extension(), ".NEW") << entry.path();
+  }
+}
+
+// The balance a report shows for each vendor: QAGE's last column ("dr" a debit balance),
+// QLED's "Vendor Balance:" line of the vendor's section.
+std::map<std::string, double> AgedBalances(const std::string& report,
+                                           const std::vector<std::string>& codes) {
+  std::map<std::string, double> balances;
+  std::istringstream lines(report);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.ends_with('\r')) line.pop_back();
+    for (const std::string& code : codes) {
+      if (line.compare(0, 7, LeftJustify(code, 7)) != 0) continue;
+      std::string last = line.substr(line.find_last_of(' ') + 1);
+      const bool debit = last.ends_with("dr");
+      std::erase(last, ',');
+      balances[code] = (debit ? -1 : 1) * Val(last);
+    }
+  }
+  return balances;
+}
+
+std::map<std::string, double> LedgerBalances(const std::string& report,
+                                             const std::vector<std::string>& codes) {
+  std::map<std::string, double> balances;
+  std::istringstream lines(report);
+  std::string vendor;
+  for (std::string line; std::getline(lines, line);) {
+    for (const std::string& code : codes) {
+      if (line.compare(0, 7, LeftJustify(code, 7)) == 0) vendor = code;
+    }
+    const std::size_t at = line.find("Vendor Balance:");
+    if (at == std::string::npos) continue;
+    std::string amount = line.substr(at + 15, line.find(" <") - at - 15);
+    std::erase(amount, ',');
+    // A vendor settled in the period is listed with 0; the aged report leaves it out.
+    if (Val(amount) != 0) balances[vendor] = Val(amount);
+  }
+  return balances;
+}
+
+TEST(LedgerReport, TotalOutstandingEqualsTheAgedBalanceVendorByVendor) {
+  const std::vector<std::string> codes = {"ACME", "BRIT", "CANA", "DEPO", "PAID", "ZED"};
+  ReportScenario aged("qled-cross-qage");
+  testcompanies::BuildAgingCompany(aged.DataDir());
+  ASSERT_EQ(aged.Run("QAGE", "{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}"
+                             "{Enter}{Enter}Y"),
+            0);
+  ReportScenario ledger("qled-cross-qled");
+  testcompanies::BuildAgingCompany(ledger.DataDir());
+  ledger.editState = [](SharedState& s) {
+    s.divisionCount = 2;
+    s.divisionTable[1] = "01East                         ";
+    s.divisionTable[2] = "02West                         ";
+  };
+  // Every division, then a period from the start of the fiscal years to the report date.
+  ASSERT_EQ(ledger.Run("QLED", "{Enter}{Enter}{Enter}{Tab}010190{Tab}033191{Enter}{Enter}"
+                               "{Enter}{Enter}{snap confirm}Y"),
+            0);
+  const auto expected = AgedBalances(aged.ScreenReport(), codes);
+  const auto actual = LedgerBalances(ledger.ScreenReport(), codes);
+  EXPECT_EQ(expected.size(), 5u) << aged.ScreenReport();
+  EXPECT_EQ(actual, expected) << ledger.Snap("confirm") << ledger.ScreenReport();
+}
+
+}  // namespace
