@@ -93,9 +93,8 @@ bool CheckPrintingProgram::Collect() {
   for (int period = first; period <= last; ++period) {
     OpenPeriodBatch(PeriodCode(period));
     platform::ReadSnapshot walk({kPeriodBatchFile});
-    // Entries the file does not hold are not read, whatever the count says.
-    const std::int32_t count = std::min(ReadCount32(kPeriodBatchFile),
-                                        platform::RecordCount(kPeriodBatchFile) - 1);
+    // A count that the file does not hold is a damaged file (-1): nothing is read.
+    const std::int32_t count = ReadCount32(kPeriodBatchFile);
     std::string bytes;
     for (std::int32_t record = 2; record <= count + 1; ++record) {
       if (Cancelled()) return false;

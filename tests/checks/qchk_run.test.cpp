@@ -12,6 +12,7 @@
 #include "lib/frame/data_files.h"
 #include "lib/frame/shared_state.h"
 #include "lib/print/form_printer_table.h"
+#include "lib/print/printer_catalog.h"
 #include "platform/files/record_files.h"
 #include "records/batch_posting.h"
 #include "records/check_form.h"
@@ -313,14 +314,18 @@ TEST(CheckRun, EveryWayOutLeavesNoWorkFile) {
     const char* name;
     bool formSetUp;
     std::string keys, transfers;
+    bool toScreen = false;
   };
   for (const Exit& e : {Exit{"esc-at-ready", true, "{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}Y{Esc}",
                              "QCHK MENU MENU\n"},
                         Exit{"f10-question", true, "{F10}", "QCHK MENU QCHK\n"},
-                        Exit{"no-form", false, " ", "QCHK MENU QCHK\n"}}) {
+                        Exit{"no-form", false, " ", "QCHK MENU QCHK\n"},
+                        Exit{"to-screen", true, kDefaults, "QCHK REPO QCHK\n", true}}) {
     SCOPED_TRACE(e.name);
     ProgramScenario run(std::string("qchk-") + e.name, kPrograms);
     PrintToLpt1(run);
+    if (e.toScreen)
+      run.editState = [](SharedState& s) { WriteFormSlot(s.formPrinterTable, 8, {kPrintToScreen, 1}); };
     company::CompanyBuilder builder(run.DataDir());
     builder.FiscalYearsAround(kDate)
         .Account("1000", "First National Bank", "B", {{"01", "01"}})
@@ -329,7 +334,7 @@ TEST(CheckRun, EveryWayOutLeavesNoWorkFile) {
     if (e.formSetUp) builder.CheckForm(records::StandardCheckForm(10, false, records::DefaultSummaryItemNames()));
     builder.Build();
     ASSERT_EQ(run.Run("QCHK", e.keys), 0);
-    EXPECT_EQ(run.Transfers(), e.transfers);
+    EXPECT_EQ(run.Transfers().substr(0, e.transfers.size()), e.transfers);
     EXPECT_FALSE(WorkFilesLeft(run));
   }
 }

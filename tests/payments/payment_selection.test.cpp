@@ -1,0 +1,109 @@
+// The selection of a cash disbursement preparation: the items of a vendor's chain, the
+// discount date rule, the due-date limit, the sort, and the proposed cash, discount and
+// debit-note amounts.
+#include "payments/QPRE/payment_selection.h"
+
+#include <gtest/gtest.h>
+
+#include "lib/frame/common_functions.h"
+
+using namespace records;
+using payments::SelectionItem;
+
+namespace {
+
+ChainedEntry Entry(std::int16_t record, const std::string& invoice, std::int16_t type,
+                   const std::string& date, double amount, const std::string& reference = "") {
+  ChainedEntry c;
+  c.record = record;
+  c.entry.vendorCode = "ACME  ";
+  c.entry.invoiceNumber = RightJustify(invoice, 6);
+  c.entry.entryType = type;
+  c.entry.entryDate = date;
+  c.entry.entryAmount = amount;
+  c.entry.referenceNumber = RightJustify(reference, 6);
+  c.entry.discountPercent = 2;
+  c.entry.discountDays = 10;
+  c.entry.netDays = 30;
+  return c;
+}
+
+VendorRecord Acme() {
+  VendorRecord v;
+  v.vendorCode = "ACME  ";
+  return v;
+}
+
+TEST(PaymentSelection, TheDiscountLastsTheTermsAndFifteenDaysAndTheLimitLeavesLaterItemsOut) {
+  struct Case {
+    const char* checkDate;
+    const char* dueLimit;
+    std::size_t items;
+    double discount;
+  } cases[] = {
+      {"910325", "910331", 1, 20},  // 1 March + 10 + 15 days is after 25 March
+      {"910326", "910331", 1, 0},
+      {"910325", "910228", 0, 0},   // dated after the limit: out, discount or not
+  };
+  for (const Case& c : cases) {
+    auto items = payments::VendorItems(
+        Acme(), {Entry(2, "100", entry_type::kInvoice, "910301", -1000)},
+        {.dueLimit = c.dueLimit, .checkDate = c.checkDate});
+    ASSERT_EQ(items.size(), c.items) << c.checkDate << " " << c.dueLimit;
+    if (c.items == 0) continue;
+    EXPECT_EQ(items[0].row.discountAvailable, c.discount) << c.checkDate;
+    EXPECT_EQ(items[0].row.termsText, "2% 10 ");
+    EXPECT_EQ(items[0].row.itemDate, FormatDisplayDate("910301"));
+    EXPECT_EQ(items[0].row.ledgerRecord, 2);
+  }
+}
+
+TEST(PaymentSelection, EntriesJoinTheirItemAndAPartlyPaidInvoiceKeepsADiscountWithinItsBalance) {
+  auto items = payments::VendorItems(
+      Acme(),
+      {Entry(2, "100", entry_type::kInvoice, "910301", -1000),
+       Entry(3, "100", entry_type::kPayment, "910310", 990),
+       Entry(4, "100", entry_type::kRemoved, "910311", 5),
+       Entry(5, " DEBIT", entry_type::kDebitAdjustment, "910312", 30, "DN1"),
+       Entry(6, " DEBIT", entry_type::kCreditAdjustment, "910313", -10, "DN1")},
+      {.dueLimit = "910331", .checkDate = "910320"});
+  ASSERT_EQ(items.size(), 2u);
+  EXPECT_EQ(items[0].row.openBalance, 10);
+  EXPECT_EQ(items[0].row.discountToTake, 10);  // 20 of the original 1000, capped
+  EXPECT_EQ(items[1].row.openBalance, -20);
+  EXPECT_EQ(items[1].row.termsText, "   DN1");
+}
+
+TEST(PaymentSelection, ADebitNoteOf30SettlesPartOfAnInvoiceOf100Due) {
+  std::vector<SelectionItem> items = payments::VendorItems(
+      Acme(),
+      {Entry(5, " DEBIT", entry_type::kDebitAdjustment, "910201", 30, "DN1"),
+       Entry(2, "100", entry_type::kInvoice, "910201", -100)},
+      {.dueLimit = "910331", .checkDate = "910331"});
+  payments::SortSelection(items);
+  ASSERT_EQ(items.size(), 2u);
+  EXPECT_EQ(items[0].row.invoiceNumber, "   100");  // notes after the invoices
+  payments::SelectionTotals t = payments::AutoApply(items, "910331");
+  ASSERT_EQ(items.size(), 2u);
+  const PaymentSelectionRow& invoice = items[0].row;
+  const PaymentSelectionRow& note = items[1].row;
+  EXPECT_EQ(invoice.amountToApply, 70);
+  EXPECT_EQ(invoice.debitToApply, 30);
+  EXPECT_EQ(invoice.newBalance, 0);
+  EXPECT_EQ(invoice.termsText, "NET 30");
+  EXPECT_EQ(note.openBalance, 30);
+  EXPECT_EQ(note.debitToApply, 30);
+  EXPECT_EQ(note.newBalance, 0);
+  EXPECT_EQ(t.cashRequired, 70);
+  EXPECT_EQ(t.unappliedDebit, 0);
+}
+
+TEST(PaymentSelection, AnInvoiceNeitherDueNorDiscountedIsNotProposed) {
+  std::vector<SelectionItem> items = payments::VendorItems(
+      Acme(), {Entry(2, "100", entry_type::kInvoice, "910320", -100)},
+      {.dueLimit = "910331", .checkDate = "910420"});
+  payments::AutoApply(items, "910331");  // due 19 April, no discount left on 20 April
+  EXPECT_TRUE(items.empty());
+}
+
+}  // namespace
