@@ -12,6 +12,7 @@
 #include "records/record_bytes.h"
 #include "tests/posting/posting_fixture.h"
 #include "tests/support/kill_points.h"
+#include "tests/support/program_dir.h"
 #include "vendor/QUTL/vendor_file_rebuild.h"
 
 using namespace records;
@@ -170,6 +171,37 @@ TEST_F(PayablesRebuilds, VendorsNotYetMergedFromTheOverflowRefuseBothRebuilds) {
   EXPECT_EQ(qutl::RemovePaidInvoicesBy("921231", {}), -1);
   platform::CloseAllFiles();
   EXPECT_TRUE(NothingWritten(files, DataFiles(dir.path())));
+}
+
+// A file system that ends the process at the first rename: the journal is written, the new
+// files stand beside the old ones, nothing is in place yet.
+class StopAtTheFirstRename : public platform::FileSystem {
+ public:
+  int Rename(const std::string&, const std::string&) override { _exit(0); }
+};
+
+TEST_F(PayablesRebuilds, TheNextProgramToStartFinishesAnInterruptedRebuild) {
+  Prepare(&PayablesRebuilds::VendorsWithDeletions);
+  testsupport::ChildProcess child([&] {
+    StopAtTheFirstRename stop;
+    platform::InstallFileSystem(&stop);
+    OpenFiles();
+    qutl::RebuildVendorFiles({});
+    return 1;
+  });
+  ASSERT_EQ(child.Wait(), 0);
+  auto stopped = Files();
+  ASSERT_EQ(stopped.erase("APREBILD.RND"), 1u);
+  EXPECT_TRUE(NothingWritten(before, stopped));
+
+  fs::path out = fs::path(dir.path()) / "out";
+  ASSERT_EQ(testsupport::RunProgram({(fs::path(QUORVANE_PROGRAM_DIR) / "quorun").string(), "--data",
+                                     dir.path(), "--program", "QVND", "--type", "{F10}", "--out",
+                                     out.string()}),
+            0);
+  EXPECT_FALSE(fs::exists(dir.File("APREBILD.RND")));
+  EXPECT_EQ(GetInt16(testsupport::ReadText(dir.File("APVEND.RND")), 3), 5);
+  EXPECT_FALSE(fs::exists(dir.File("APVEND.NEW")));
 }
 
 TEST(PaidInvoiceRemoval, TheDefaultCutOffIsTheEndOfTheMonthBefore) {

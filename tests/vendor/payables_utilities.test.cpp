@@ -20,7 +20,8 @@ namespace fs = std::filesystem;
 class Utilities : public QpstScenario {
  public:
   explicit Utilities(const std::string& name)
-      : QpstScenario(name, {{"QUTL.EXE", fs::path(QUORVANE_PROGRAM_DIR) / "QUTL.EXE"}}) {
+      : QpstScenario(name, {{"QUTL.EXE", fs::path(QUORVANE_PROGRAM_DIR) / "QUTL.EXE"},
+                            {"QFRM.EXE", fs::path(QUORVANE_PROGRAM_DIR) / "QFRM.EXE"}}) {
     AddPostingCompany(company);
     company.Account("1000", "Cash in bank", "B", {{"01", "01"}})
         .Account("1010", "Second bank", "B", {{"01", "01"}});
@@ -33,6 +34,10 @@ class Utilities : public QpstScenario {
     control[100] = 'k';  // a byte of the record that no field names
     std::fstream f(DataFile("APVEND.RND"), std::ios::in | std::ios::out | std::ios::binary);
     f.write(control.data(), static_cast<std::streamsize>(control.size()));
+  }
+  VendorRecord VendorOf(const std::string& code) const {
+    return VendorRecord::Decode(RecordOfFile(DataFile("APVEND.RND"), kVendorRecordLength,
+                                             company.VendorRecordOf(code)));
   }
   bool NoWorkFilesLeft() const {
     for (const auto& f : fs::directory_iterator(DataDir()))
@@ -113,6 +118,55 @@ TEST(PayablesUtilities, ThePaidInvoiceRemovalCarriedOutLeavesTheOpenInvoicesOnly
                                                      run.company.VendorRecordOf("V001")));
   EXPECT_EQ(v.ledgerHead, 2);
   EXPECT_EQ(run.Transfers(), "QUTL MENU QUTL\n");
+  EXPECT_TRUE(run.NoWorkFilesLeft());
+}
+
+TEST(PayablesUtilities, ResettingTheLedgerAloneKeepsThePurchaseAndOrderLinks) {
+  Utilities run("qutl-reset-all");
+  run.company.Vendor({.code = "V002", .name = "Orders"})
+      .Invoice("V001", "100", "910510", 100)
+      .PurchaseOrder("V002", {.number = "P1", .date = "910501"});
+  run.Build();
+  VendorRecord v1 = run.VendorOf("V001"), v2 = run.VendorOf("V002");
+  ASSERT_NE(v1.purchaseRecordThisYear, 0);
+  ASSERT_NE(v2.purchaseOrderHead, 0);
+  ASSERT_EQ(run.Run("3NNNYNY{F10}"), 0);
+  VendorRecord after1 = run.VendorOf("V001"), after2 = run.VendorOf("V002");
+  EXPECT_EQ(after1.vendorBalance, 0.0);
+  EXPECT_EQ(after1.ledgerHead, 0);
+  EXPECT_EQ(after1.purchaseRecordThisYear, v1.purchaseRecordThisYear);
+  EXPECT_EQ(after2.purchaseOrderHead, v2.purchaseOrderHead);
+  EXPECT_EQ(fs::file_size(run.DataFile("APBKET.RND")), 0u);
+  EXPECT_TRUE(fs::exists(run.DataFile("APPURC91.RND")));
+}
+
+TEST(PayablesUtilities, ResettingOneVendorMarksOnlyItsOwnEntriesAndEndLeavesAlone) {
+  Utilities run("qutl-reset-one");
+  run.company.Vendor({.code = "V002", .name = "Other"})
+      .Invoice("V001", "100", "910510", 100)
+      .Invoice("V002", "100", "910511", 60)
+      .Invoice("V001", "200", "910512", 30);
+  run.Build();
+  auto before = DataFiles(run.DataDir().string());
+  ASSERT_EQ(run.Run("5END{Enter}{snap menu}{F10}"), 0);
+  EXPECT_TRUE(Shows(run.Snap("menu"), "Would you like to")) << run.Snap("menu");
+  EXPECT_TRUE(NothingWritten(before, DataFiles(run.DataDir().string())));
+
+  ASSERT_EQ(run.Run("5V001{Enter}Y{F10}"), 0);
+  for (int r = 2; r <= 4; ++r) {
+    LedgerEntry e = LedgerEntry::Decode(RecordOfFile(run.DataFile("APBKET.RND"), kLedgerRecordLength, r));
+    EXPECT_EQ(e.entryType, e.vendorCode == "V001  " ? entry_type::kRemoved : entry_type::kInvoice) << r;
+  }
+  EXPECT_EQ(run.VendorOf("V001").ledgerHead, 0);
+  EXPECT_EQ(run.VendorOf("V001").vendorBalance, 0.0);
+  EXPECT_NE(run.VendorOf("V002").ledgerHead, 0);
+}
+
+TEST(PayablesUtilities, TheCheckFormSetUpIsQfrmAndTheWorkFilesGoAsAtEveryEnd) {
+  Utilities run("qutl-qfrm");
+  run.Build();
+  ASSERT_EQ(run.Run("4"), 0);
+  EXPECT_TRUE(Shows(run.Transfers(), "QUTL QFRM QUTL\n")) << run.Transfers();
   EXPECT_TRUE(run.NoWorkFilesLeft());
 }
 
