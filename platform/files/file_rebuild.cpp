@@ -196,14 +196,19 @@ int HoldEveryFile(const Plan& plan, HeldAlone& alone) {
   return 0;
 }
 
+// Written whole under a name of its own and renamed into place, so that whoever looks
+// finds no journal or all of it.
 int WriteJournal(const std::string& journalPath, const std::string& record) {
-  int fd = Os().Open(journalPath, O_RDWR | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0664);
+  const std::string written = journalPath.substr(0, journalPath.rfind('.')) + ".JNL";
+  int fd = Os().Open(written, O_RDWR | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0664);
   if (fd < 0) return Code(fd, FileOperation::Create);
   long wrote = Os().PWrite(fd, record.data(), record.size(), 0);
   int rc = wrote < 0 ? static_cast<int>(wrote) : Os().DataSync(fd);
   Os().Close(fd);
   if (rc < 0) return Code(rc, FileOperation::ReadWrite);
   if (static_cast<std::size_t>(wrote) != record.size()) return error_code::kDiskFull;
+  if (int moved = Os().Rename(written, journalPath); moved < 0)
+    return Code(moved, FileOperation::DeleteOrRename);
   return Code(Os().SyncDirectory(DirectoryOf(journalPath)), FileOperation::ReadWrite);
 }
 
@@ -254,23 +259,28 @@ bool CommitRebuild(const std::string& journalDosName, const Rebuild& rebuild,
 PendingRebuild FinishPendingRebuild(const std::string& journalDosName, std::source_location where) {
   std::string journal;
   if (!DosNameToPath(journalDosName, journal)) return PendingRebuild::kNone;
-  std::string record;
-  if (ReadJournal(journal, record) < 0) return PendingRebuild::kNone;
-  Plan plan;
-  if (!Decode(record, journal, plan)) {
-    // Torn while it was written: no rename followed it, the old files stand.
-    Os().Unlink(journal);
-    Os().SyncDirectory(DirectoryOf(journal));
-    return PendingRebuild::kDropped;
-  }
+  PendingRebuild outcome = PendingRebuild::kNone;
   bool done = RunGuarded(
       [&]() -> int {
+        // Read afresh on every try: a rebuild that held the files meanwhile has removed it.
+        std::string record;
+        outcome = PendingRebuild::kNone;
+        if (ReadJournal(journal, record) < 0) return 0;
+        Plan plan;
+        if (!Decode(record, journal, plan)) {
+          // Damaged on the disk: no rename followed a journal that is not whole.
+          Os().Unlink(journal);
+          Os().SyncDirectory(DirectoryOf(journal));
+          outcome = PendingRebuild::kDropped;
+          return 0;
+        }
         HeldAlone alone;
         if (int code = HoldEveryFile(plan, alone)) return code;
+        outcome = PendingRebuild::kFinished;
         return RenameAndPatch(plan, journal, alone);
       },
       where);
-  return done ? PendingRebuild::kFinished : PendingRebuild::kNone;
+  return done ? outcome : PendingRebuild::kNone;
 }
 
 }  // namespace platform

@@ -2,13 +2,14 @@
 // vendors and of paid invoices). The rebuild writes each new file under its ".NEW" name
 // beside the file it replaces and closes it; CommitRebuild then
 //   1. makes sure nobody else has the old or the new files open (75, retried, otherwise),
-//   2. syncs the new files and writes and syncs the journal: the files to replace and the
-//      record patches to make once they stand (the vendors' new ledger heads),
+//   2. syncs the new files and writes the journal (under its own name, synced, then renamed
+//      into place): the files to replace and the record patches to make once they stand
+//      (the vendors' new ledger heads),
 //   3. renames each new file over its old one (one step: the file is never missing),
 //   4. makes the patches and syncs them, and removes the journal.
 // Whoever next starts on the company finishes a journal left behind by a crash: the renames
-// not yet made, then the patches again (the same bytes in the same places). A journal torn
-// while it was written, which no rename followed, is dropped and the old files stand.
+// not yet made, then the patches again (the same bytes in the same places). A journal that
+// is not whole (damaged on the disk) is dropped and the old files stand.
 //
 //   platform::Rebuild r;
 //   r.replaced = {"D:DEMO\\APBKET.RND"};                  // APBKET.NEW takes its place

@@ -1,6 +1,6 @@
 // Whole-file rebuilds: the new file renamed over the old one with the patches after it, a
 // rebuild stopped at any of its writes or renames finished (or left undone) whole by the next
-// start, a torn journal dropped, and a file another open holds making the rebuild wait.
+// start, a damaged journal dropped, and a file another open holds making the rebuild wait.
 #include "platform/files/file_rebuild.h"
 
 #include <gtest/gtest.h>
@@ -78,13 +78,13 @@ TEST_F(FileRebuild, StoppedAnywhereItIsWholeOrUndoneOnceTheNextStartHasLooked) {
              if (Old()) ++undone;
              EXPECT_FALSE(std::filesystem::exists(journal()));
            }});
-  // The journal, the rename, the two patches.
-  EXPECT_EQ(points, 4);
-  EXPECT_EQ(undone, 1);       // stopped before the journal was written
+  // The journal written and renamed into place, the rename, the two patches.
+  EXPECT_EQ(points, 5);
+  EXPECT_EQ(undone, 2);       // stopped before the journal stood
   EXPECT_EQ(finished, 3);     // after it: the next start finished the rebuild
 }
 
-TEST_F(FileRebuild, ATornJournalIsDroppedAndTheOldFilesStand) {
+TEST_F(FileRebuild, AJournalThatIsNotWholeIsDroppedAndTheOldFilesStand) {
   Prepare();
   WriteContents(journal(), "APREBILD\x30\0\0\0garbage");
   EXPECT_EQ(platform::FinishPendingRebuild(journal()), platform::PendingRebuild::kDropped);

@@ -89,13 +89,13 @@ class PayablesRebuilds : public CompanyTest {
     for (const std::string& failure : company::PostingInvariantFailures(dir.path()))
       ADD_FAILURE() << failure;
   }
-  // The data files but the run's work files and a new file left by a stopped rebuild.
+  // The data files but the run's work files and the new files or journal left beside them
+  // by a rebuild stopped before they were in place.
   std::map<std::string, std::string> Files() {
     auto files = DataFiles(dir.path());
     for (auto it = files.begin(); it != files.end();)
-      it = it->first.size() > 4 && it->first.substr(it->first.size() - 4) == ".NEW"
-               ? files.erase(it)
-               : std::next(it);
+      it = it->first.ends_with(".NEW") || it->first.ends_with(".JNL") ? files.erase(it)
+                                                                       : std::next(it);
     return files;
   }
 
@@ -173,11 +173,14 @@ TEST_F(PayablesRebuilds, VendorsNotYetMergedFromTheOverflowRefuseBothRebuilds) {
   EXPECT_TRUE(NothingWritten(files, DataFiles(dir.path())));
 }
 
-// A file system that ends the process at the first rename: the journal is written, the new
-// files stand beside the old ones, nothing is in place yet.
+// A file system that ends the process at the first rename of a data file: the journal
+// stands, the new files stand beside the old ones, nothing is in place yet.
 class StopAtTheFirstRename : public platform::FileSystem {
  public:
-  int Rename(const std::string&, const std::string&) override { _exit(0); }
+  int Rename(const std::string& from, const std::string& to) override {
+    if (to.ends_with("APREBILD.RND")) return FileSystem::Rename(from, to);
+    _exit(0);
+  }
 };
 
 TEST_F(PayablesRebuilds, TheNextProgramToStartFinishesAnInterruptedRebuild) {
