@@ -21,23 +21,16 @@ LedgerEntry ReadEntry(std::int16_t record) {
   return LedgerEntry::Decode(bytes);
 }
 
-// Visits the chain from head in order; visit returns false to stop. Every pointer is
-// checked against APBKET's count before it is followed, and a chain longer than the count
-// loops: either is a damaged file (raised), and then false.
+// Visits the chain from head in order (checked by ChainSteps); visit returns false to stop.
+// False when the walk stopped at a damaged pointer or a loop.
 template <typename Visit>
 bool ForEachInChain(std::int16_t head, std::int16_t count, Visit visit) {
-  std::string heldBy = "the vendor's ledger head";
-  std::int32_t steps = 0;
+  ChainSteps steps(head, count);
   for (std::int16_t r = head; r != 0;) {
-    if (!CheckRecordPointer(kVendorLedgerFile, r, count, heldBy)) return false;
-    if (++steps > count) {
-      return RaiseDamagedFile(kVendorLedgerFile,
-                              "the chain from record " + std::to_string(head) + " loops");
-    }
+    if (!steps.Allows(r)) return false;
     LedgerEntry e = ReadEntry(r);
     std::int16_t next = e.nextEntry;
     if (!visit(r, e)) return true;
-    heldBy = "the next entry of record " + std::to_string(r);
     r = next;
   }
   return true;
@@ -145,6 +138,30 @@ std::vector<ChainedEntry> LiveEntries(const Chain& chain) {
   return entries;
 }
 }  // namespace
+
+ChainSteps::ChainSteps(std::int16_t head)
+    : ChainSteps(head, head == 0 ? std::int16_t{0} : ReadCount16(kVendorLedgerFile)) {}
+
+ChainSteps::ChainSteps(std::int16_t head, std::int16_t count) : head_(head), count_(count) {}
+
+bool ChainSteps::Allows(std::int16_t record) {
+  if (count_ < 0) return false;  // the count itself was damaged (raised when read)
+  if (record < 2 || record > count_ + 1) {
+    // Only a damaged pointer pays for the text that names it.
+    std::string heldBy = previous_ == 0 ? "the vendor's ledger head"
+                                        : "the next entry of record " + std::to_string(previous_);
+    return CheckRecordPointer(kVendorLedgerFile, record, count_, heldBy, false);
+  }
+  if (visited_.empty()) visited_.resize(static_cast<std::size_t>(count_) + 2);
+  if (visited_[static_cast<std::size_t>(record)]) {
+    return RaiseDamagedFile(kVendorLedgerFile, "the chain from record " + std::to_string(head_) +
+                                                   " loops back to record " +
+                                                   std::to_string(record));
+  }
+  visited_[static_cast<std::size_t>(record)] = true;
+  previous_ = record;
+  return true;
+}
 
 ChainPosition WalkLedgerChain(std::int16_t ledgerHead, const ChainQuery& query) {
   return Walk(ledgerHead, query);

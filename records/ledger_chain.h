@@ -55,6 +55,25 @@ struct ChainPosition {
 
 ChainPosition WalkLedgerChain(std::int16_t ledgerHead, const ChainQuery& query);
 
+// The check of each step of a walk over a vendor's chain, for a reader that reads the
+// entries itself: Allows(r) before record r is read. A record outside APBKET's entries (0,
+// negative, the header, past the count) or one met a second time (a loop) raises the
+// damaged-file error and gives false: the walk stops there.
+//
+//   ChainSteps steps(vendor.ledgerHead);
+//   for (std::int16_t r = vendor.ledgerHead; r != 0 && steps.Allows(r); r = e.nextEntry) ...
+class ChainSteps {
+ public:
+  explicit ChainSteps(std::int16_t head);  // reads APBKET's count (checked)
+  ChainSteps(std::int16_t head, std::int16_t count);
+  bool Allows(std::int16_t record);
+
+ private:
+  std::int16_t head_, count_;
+  std::int16_t previous_ = 0;
+  std::vector<bool> visited_;  // by record number
+};
+
 // One entry of a chain with its record number.
 struct ChainedEntry {
   std::int16_t record = 0;

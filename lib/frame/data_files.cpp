@@ -54,6 +54,8 @@ bool OpenPaymentGlWorkFile() {
 
 std::string PostingIntentName() { return BuildDataFileName("APINTENT"); }
 
+std::string RebuildJournalName() { return BuildDataFileName("APREBILD"); }
+
 void SetRunTag(std::string_view programCode, std::string_view timeText) {
   if (timeText.size() < 8) return;
   std::string minutes(timeText.substr(3, 2));

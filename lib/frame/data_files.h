@@ -67,6 +67,9 @@ bool OpenPaymentGlWorkFile();
 // APINTENT of the data directory: the company's posting lock and the intent record of the
 // posting being written (platform/files/posting_intent.h).
 std::string PostingIntentName();
+// APREBILD of the data directory: the journal of a whole-file rebuild of the utilities
+// program (platform/files/file_rebuild.h).
+std::string RebuildJournalName();
 
 // Sets runTag in the shared state from the time of day ("hh:mm:ss") at the start of the
 // program whose code is given: QPRE and QPAY the minutes, QCHK, QLED and QVEW the minutes and

@@ -11,6 +11,7 @@
 #include "lib/frame/shared_state.h"
 #include "lib/screen/screen.h"
 #include "lib/shell/file_closing.h"
+#include "platform/files/file_rebuild.h"
 #include "platform/files/posting_intent.h"
 #include "platform/program_file/program_file.h"
 
@@ -42,7 +43,15 @@ ProgramFrame::ProgramFrame(std::string code, std::vector<std::string> sections,
   }
   CheckAccess(choices.access);
   platform::SetPendingPostingNotice(ShowPendingPosting);
-  if (!Shared().dataDirectory.empty()) platform::CompletePendingPosting(PostingIntentName());
+  if (!Shared().dataDirectory.empty()) {
+    platform::CompletePendingPosting(PostingIntentName());
+    // A rebuild of the utilities program that a crash interrupted is finished first.
+    if (platform::FinishPendingRebuild(RebuildJournalName()) ==
+        platform::PendingRebuild::kFinished) {
+      Locate(24, 1);
+      Print(CenterText("An interrupted rebuild of the payables files has been finished."));
+    }
+  }
   if (!sections.empty()) LoadMessageBlock(sections);
 }
 

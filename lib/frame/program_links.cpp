@@ -15,6 +15,7 @@ ProgramLinks Defaults() {
   links.startRoot = [] { StartRootProgram(); };
   links.transfer = [](const std::string& name) { TransferToProgram(name); };
   links.end = [](int exitCode) {
+    RunProgramEndWork();
     platform::PresentScreen();
     std::exit(exitCode);
   };

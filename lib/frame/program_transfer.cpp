@@ -75,18 +75,18 @@ std::vector<std::function<void()>>& EndWork() {
   return work;
 }
 
-void RunEndWork() {
+}  // namespace
+
+void RunProgramEndWork() {
   std::vector<std::function<void()>> work;
   work.swap(EndWork());
   for (const auto& w : work) w();
 }
 
-}  // namespace
-
 void AtProgramEnd(std::function<void()> work) { EndWork().push_back(std::move(work)); }
 
 void TransferToProgram(const std::string& programName) {
-  RunEndWork();
+  RunProgramEndWork();
   for (;;) {
     platform::TransferBlock block;
     block.sharedState = EncodeSharedState(Shared());
@@ -101,7 +101,7 @@ void TransferToProgram(const std::string& programName) {
 }
 
 void StartRootProgram() {
-  RunEndWork();
+  RunProgramEndWork();
   for (;;) {
     int code = platform::ExecProgram("QUORVANE", nullptr, "");
     if (platform::RaiseRunTimeError(code) != platform::ErrorAction::Retry) std::exit(1);

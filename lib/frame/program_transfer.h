@@ -26,8 +26,10 @@ bool ReceiveTransfer();
 [[noreturn]] void StartRootProgram();
 // Work to do when the program ends, however it ends (the transfer at its exit, a cancel
 // inside the printer routine, the root program after an error): the work files of its run
-// deleted. Runs once, just before the next program starts.
+// deleted. Runs once, just before the next program starts or the process ends.
 void AtProgramEnd(std::function<void()> work);
+// Does that work now (each piece once); the transfers and the end after an error call it.
+void RunProgramEndWork();
 // Runs a command (or, when empty, an interactive shell) through the command shell with the
 // terminal handed over, and comes back.
 void RunShellCommand(const std::string& command);

@@ -10,10 +10,9 @@
 #include "platform/files/open_file_table.h"
 
 namespace platform {
-namespace {
 
-// Opens path and takes its sentinel byte exclusively: nobody else has it open while the
-// descriptor is held. The descriptor, or minus the system's error code.
+namespace files_internal {
+
 int OpenAlone(const std::string& path) {
   int fd = Os().Open(path, O_RDWR | O_CLOEXEC, 0);
   if (fd < 0) return -FileErrorCode(-fd, FileOperation::DeleteOrRename);
@@ -26,7 +25,9 @@ int OpenAlone(const std::string& path) {
   return fd;
 }
 
-}  // namespace
+}  // namespace files_internal
+
+using files_internal::OpenAlone;
 
 bool DeleteFile(const std::string& dosName, std::source_location where) {
   return RunGuarded(

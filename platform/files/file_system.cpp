@@ -97,6 +97,18 @@ int FileSystem::RenameNoReplace(const std::string& from, const std::string& to) 
   return Result(::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE));
 }
 
+int FileSystem::Rename(const std::string& from, const std::string& to) {
+  return Result(::rename(from.c_str(), to.c_str()));
+}
+
+int FileSystem::SyncDirectory(const std::string& directory) {
+  int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return -errno;
+  int rc = ::fsync(fd) < 0 ? -errno : 0;
+  ::close(fd);
+  return rc;
+}
+
 FileSystem& Os() { return *Installed(); }
 
 void InstallFileSystem(FileSystem* fileSystem) {

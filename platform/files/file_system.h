@@ -47,6 +47,10 @@ class FileSystem {
   virtual int Unlink(const std::string& path);
   // Refuses (EEXIST) when to already exists, as the DOS rename did.
   virtual int RenameNoReplace(const std::string& from, const std::string& to);
+  // Puts from in the place of to in one step (the whole-file rebuilds).
+  virtual int Rename(const std::string& from, const std::string& to);
+  // Makes the names in the directory (created, renamed, removed) reach the disk.
+  virtual int SyncDirectory(const std::string& directory);
 };
 
 FileSystem& Os();

@@ -65,4 +65,9 @@ int PReadAll(const OpenFile& file, std::int64_t offset, std::size_t count, char*
 // cannot be written, was refused.
 int OpenDescriptor(const std::string& path, bool writable, std::string& refusal);
 
+// Opens path read-write and takes its sentinel byte exclusively: nobody else has it open
+// while the descriptor is held (the share rule of delete, rename and the rebuilds). The
+// descriptor, or minus the error code (75 while another open holds the file).
+int OpenAlone(const std::string& path);
+
 }  // namespace platform::files_internal

@@ -6,6 +6,7 @@
 #include "lib/frame/common_functions.h"
 #include "lib/frame/data_files.h"
 #include "platform/files/record_files.h"
+#include "records/ledger_chain.h"
 #include "records/ledger_records.h"
 #include "records/record_bytes.h"
 
@@ -105,9 +106,9 @@ void VisitOpenItems(const AgingOptions& options, const std::string& countryCode,
   double reportDate = Val(options.reportDate);
   std::string bytes;
   LedgerEntry entry;
-  // A damaged chain that loops cannot hold more entries than the file has records.
-  std::int32_t steps = platform::RecordCount(kVendorLedgerFile);
-  for (std::int16_t r = vendor.ledgerHead; r > 0 && steps-- > 0; r = entry.nextEntry) {
+  // A damaged pointer or a loop stops the walk (and says so).
+  records::ChainSteps steps(vendor.ledgerHead);
+  for (std::int16_t r = vendor.ledgerHead; r != 0 && steps.Allows(r); r = entry.nextEntry) {
     platform::GetRecord(kVendorLedgerFile, r, bytes);
     LedgerEntry::Decode(bytes, entry);
     bool skipped = entry.IsRemoved() || entry.vendorCode != vendor.vendorCode ||

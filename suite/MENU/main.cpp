@@ -22,6 +22,7 @@ struct MenuEntry {
   const char* code;
   const char* name;
   const char* reachedFrom;  // programs started only by their partner; nullptr otherwise
+  const char* request = "";  // menuRequest handed to the program (QUTL's "1": paid invoices)
 };
 
 constexpr MenuEntry kPrograms[] = {
@@ -43,6 +44,7 @@ constexpr MenuEntry kPrograms[] = {
     {"QANN", "Annual purchase figures", nullptr},
     {"QLBL", "Vendor labels", nullptr},
     {"QLST", "Vendor listing", nullptr},
+    {"QUTL", "Remove paid invoices", nullptr, "1"},
 };
 constexpr int kEntries = sizeof kPrograms / sizeof kPrograms[0];
 
@@ -170,6 +172,7 @@ class PayablesMenu {
     }
     ShowStatus("Loading " + NameOf(entry) + ". Please wait ...");
     Shared().callerProgram = "MENU" + Shared().programSuffix;
+    Shared().menuRequest = entry.request;
     TransferToProgram(ProgramName(entry));
   }
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <regex>
 
 #include "lib/frame/common_functions.h"
@@ -398,6 +399,24 @@ TEST(CheckRun, WithoutVendorsOrABankThereIsNothingToPrint) {
     EXPECT_EQ(run.Transfers().substr(0, c.transfers.size()), c.transfers);
     EXPECT_FALSE(WorkFilesLeft(run));
   }
+}
+
+TEST(CheckRun, ADamagedBatchCountEndsTheRunWithNothingWritten) {
+  ProgramScenario run("qchk-damaged", kPrograms);
+  PrintToLpt1(run);
+  CheckCompany company(run.DataDir());
+  company.builder.Vendor({.code = "ACME", .name = "Acme"});
+  company.Paid("ACME", "100", "1001", 10.00);
+  company.Build({{"ACME", "100", "1001", 10.00}});
+  const fs::path batch = fs::path(run.DataDir()) / ("GLBKET" + company.PeriodCode(kDate) + ".RND");
+  std::string bytes = testsupport::ReadText(batch);
+  bytes[0] = 99;  // the count: 99 entries in a file of one
+  { std::ofstream(batch, std::ios::binary | std::ios::trunc) << bytes; }
+  // The handler names the file and ends the program.
+  EXPECT_NE(run.Run("QCHK", kDefaults), 0);
+  EXPECT_EQ(testsupport::ReadText(batch), bytes);
+  EXPECT_EQ(run.PrinterFile().find("Jun 15/91"), std::string::npos);
+  EXPECT_FALSE(WorkFilesLeft(run));
 }
 
 }  // namespace

@@ -87,6 +87,38 @@ TEST_F(LedgerChain, ARemovedEntryIsPassedOverByThePostingButCountedByThePayments
   EXPECT_EQ(Chain(), (std::vector<std::string>{"100", "300", "300x", "300/55", "400"}));
 }
 
+// The readers (the reports, the inquiry) stopped at a step limit without a word, or read
+// the count header as an entry; now they stop at the damage and say which file it is in.
+TEST_F(LedgerChain, ReadersStopAtADamagedPointerOrALoopAndSayWhere) {
+  company.Invoice("ACME", "100", "910601", 10).Invoice("ACME", "200", "910601", 10)
+      .Invoice("ACME", "300", "910601", 10);
+  Build();
+  OpenPostingFiles(14);
+  std::int16_t head = Vendor("ACME").ledgerHead;
+  std::int16_t second = Entry(head).nextEntry;
+  struct Case {
+    const char* what;
+    std::int16_t next;  // of the second entry
+    const char* said;
+  } cases[] = {{"loop", head, "loops"},
+               {"header", 1, "the count header"},
+               {"past the end", 99, "no record"},
+               {"negative", -2, "no record"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    LedgerEntry e = Entry(second);
+    e.nextEntry = c.next;
+    platform::PutRecord(kVendorLedgerFile, second, e.Encode());
+    handler.codes.clear();
+    EXPECT_EQ(ChainRecords(head), (std::vector<std::int16_t>{head, second}));
+    EXPECT_EQ(ReadVendorChain(company.VendorRecordOf("ACME")).whole, false);
+    EXPECT_EQ(handler.Count(platform::error_code::kDamagedFile), 2);
+    EXPECT_NE(platform::RunTimeErrorDetail().find("APBKET.RND is damaged"), std::string::npos);
+    EXPECT_NE(platform::RunTimeErrorDetail().find(c.said), std::string::npos)
+        << platform::RunTimeErrorDetail();
+  }
+}
+
 TEST_F(LedgerChain, ADebitNoteUseLinksRightAfterTheNote) {
   company.Entry({.vendor = "ACME", .type = entry_type::kDebitAdjustment, .invoice = " DEBIT",
                  .reference = "3", .amount = 50})

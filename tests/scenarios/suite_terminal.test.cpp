@@ -67,8 +67,10 @@ TEST_F(SuiteInTerminal, ShowsTheMenuAndTakesArrowsEnterAndF10) {
   EXPECT_NE(screen.find("A  QVND  Vendor maintenance"), std::string::npos) << screen;
 
   Tmux("send-keys -t suite Down Down Enter");
-  EXPECT_TRUE(WaitFor("QUTL is not built yet.")) << Screen();
-  Tmux("send-keys -t suite End Up Up Enter");
+  EXPECT_TRUE(WaitFor("Accounts Payable Utilities Menu")) << Screen();
+  Tmux("send-keys -t suite F10");
+  EXPECT_TRUE(WaitFor("Accounts Payable Menu")) << Screen();
+  Tmux("send-keys -t suite End Up Up Up Enter");
   EXPECT_TRUE(WaitFor("Annual Purchase Figures")) << Screen();
   Tmux("send-keys -t suite F10");
   EXPECT_TRUE(WaitFor("Accounts Payable Menu")) << Screen();

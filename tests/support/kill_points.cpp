@@ -33,6 +33,11 @@ int FaultyWrites::Truncate(int fd, std::int64_t length) {
   return FileSystem::Truncate(fd, length);
 }
 
+int FaultyWrites::Rename(const std::string& from, const std::string& to) {
+  if (Fault()) return -EIO;
+  return FileSystem::Rename(from, to);
+}
+
 int ForEachKillPoint(const KillPointRun& run) {
   for (int allowed = 0;; ++allowed) {
     if (run.prepare) run.prepare();

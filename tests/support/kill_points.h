@@ -24,12 +24,14 @@ enum class WriteFault {
   kFail,  // the next write fails with an I/O error (the program's handler sees it)
 };
 
-// A file system whose writes (pwrite and cut) beyond the first `allowed` meet the fault.
+// A file system whose writes (pwrite, cut, and the rename of a rebuild) beyond the first
+// `allowed` meet the fault.
 class FaultyWrites : public platform::FileSystem {
  public:
   FaultyWrites(int allowed, WriteFault fault) : allowed_(allowed), fault_(fault) {}
   long PWrite(int fd, const void* buffer, std::size_t count, std::int64_t offset) override;
   int Truncate(int fd, std::int64_t length) override;
+  int Rename(const std::string& from, const std::string& to) override;
   bool Met() const { return met_; }
 
  private:
