@@ -20,6 +20,7 @@
 #include "records/ledger_records.h"
 #include "records/record_bytes.h"
 #include "records/record_chain.h"
+#include "records/vendor_code_field.h"
 #include "records/vendor_records.h"
 
 namespace qjob {
@@ -60,24 +61,11 @@ bool JobDistributionProgram::AskVendor() {
     Locate(24, 1);
     Print(CenterText(text::kScrollVendorFile));
     Color(s.textColor, s.backgroundColor);
-    CodeFieldArgs f;
-    f.keyLen = 6;
-    f.indexFile = kVendorIndexFile;
-    f.lastEntry1 = vendorCount_;
-    f.row = kHeaderRow;
-    f.col = kVendorColumn;
-    f.displayWidth = 6;
-    f.upperCase = 1;
-    f.dataFile = kVendorFile;
-    f.descOffset = 6;
-    f.descWidth = 30;
-    f.descRow = kHeaderRow;
-    f.descCol = kVendorNameColumn;
-    f.callerType = "AP";
+    CodeFieldArgs f = records::VendorCodeField(vendorCount_, kHeaderRow, kVendorColumn,
+                                               kVendorNameColumn, kVendorIndexFile, kVendorFile);
     f.searchPrompt = text::kEnterVendorCode;
     f.codeHeading = text::kCodeHeading;
     f.descHeading = text::kDescriptionHeading;
-    f.windowCount1 = vendorCount_;
     SPSCROLL(f);
     ShowMessageLine(24, 1, "");
     if (f.exitKey == s.keyF10) return false;

@@ -10,6 +10,7 @@
 #include "posting/QPST/messages.h"
 #include "records/record_bytes.h"
 #include "records/record_reads.h"
+#include "records/vendor_code_field.h"
 #include "records/vendor_records.h"
 
 namespace qpst {
@@ -27,21 +28,7 @@ bool InvoicePostingProgram::AskVendor() {
   const SharedState& s = Shared();
   for (;;) {
     ShowVendorPrompt();
-    CodeFieldArgs f;
-    f.keyLen = 6;
-    f.indexFile = kVendorIndexFile;
-    f.lastEntry1 = vendorCount_;
-    f.row = 24;
-    f.col = 33;
-    f.displayWidth = 6;
-    f.upperCase = 1;
-    f.dataFile = kVendorFile;
-    f.descOffset = 6;
-    f.descWidth = 30;
-    f.descRow = 24;
-    f.descCol = 42;
-    f.callerType = "AP";
-    f.windowCount1 = vendorCount_;
+    CodeFieldArgs f = records::VendorCodeField(vendorCount_, 24, 33, 42);
     f.codeHeading = M(msg::kCodeHeading);
     f.descHeading = M(msg::kDescriptionHeading);
     f.code = LeftJustify(promptVendorCode_, 6);

@@ -435,6 +435,45 @@ void CompanyBuilder::Build() {
     WriteFile(path("APPURC" + years_[y].YearCode()), history);
   }
   for (const auto& [name, records] : InventoryFiles()) WriteFile(path(name), records);
+
+  if (!employees_.empty()) {
+    std::vector<VendorIndexEntry> employeeIndex;
+    std::vector<std::string> employeeFile = {CountRecord(employees_.size(), 300)};
+    for (std::size_t i = 0; i < employees_.size(); ++i) {
+      const auto& [code, name] = employees_[i];
+      const bool deleted = deletedEmployees_.count(code) > 0;
+      std::string record(300, ' ');
+      PutText(record, 1, 6, deleted ? std::string(kDeletedVendorCode) : code);
+      PutText(record, 7, 30, name);
+      employeeFile.push_back(record);
+      auto number = static_cast<std::int16_t>(i + 2);
+      employeeIndex.push_back({LeftJustify(code, 6), deleted ? static_cast<std::int16_t>(-number) : number});
+    }
+    WriteFile(path("PREMPMAS"), employeeFile);
+    WriteFile(path("PREMPINX"), SortedIndex(employeeIndex));
+  }
+  for (const auto& [period, lines] : batchLines_) {
+    GlBatchHeaderRecord header;
+    header.entryCount = static_cast<std::int32_t>(lines.size());
+    std::vector<std::string> batch = {header.Encode()};
+    for (const GlBatchRecord& line : lines) batch.push_back(line.Encode());
+    WriteFile(path("GLBKET" + TwoDigits(period)), batch);
+  }
+}
+
+CompanyBuilder& CompanyBuilder::Employee(const std::string& code, const std::string& name) {
+  employees_.emplace_back(code, name);
+  return *this;
+}
+
+CompanyBuilder& CompanyBuilder::DeletedEmployee(const std::string& code) {
+  deletedEmployees_.insert(code);
+  return Employee(code, "");
+}
+
+CompanyBuilder& CompanyBuilder::BatchLine(int period, const GlBatchRecord& line) {
+  batchLines_[period].push_back(line);
+  return *this;
 }
 
 }  // namespace company

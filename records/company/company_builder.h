@@ -14,6 +14,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <set>
 #include <optional>
 #include <string>
 #include <utility>
@@ -126,6 +127,12 @@ class CompanyBuilder {
   CompanyBuilder& Purchase(const std::string& vendor, int period, double amount);
   // The vendor check form, records 90-97 of SYSPARAM as the check-form set-up writes them.
   CompanyBuilder& CheckForm(const records::CheckForm& form);
+  // A payroll employee: its PREMPMAS record (300 bytes: code, name) and its PREMPINX entry;
+  // a deleted one has the code "*@*@*@" and a negative pointer.
+  CompanyBuilder& Employee(const std::string& code, const std::string& name);
+  CompanyBuilder& DeletedEmployee(const std::string& code);
+  // A line of the period's batch file GLBKET + period ("01"-"36"), after the lines before.
+  CompanyBuilder& BatchLine(int period, const records::GlBatchRecord& line);
 
   // Linked at the end of the vendor's chain of INBKET, or of POTOP with its POBODY lines.
   CompanyBuilder& InventoryPurchase(const std::string& vendor, const InventoryPurchaseFields& p);
@@ -164,6 +171,9 @@ class CompanyBuilder {
   std::int16_t divisionCount_ = -1;
   std::map<int, std::string> specialAccounts_;
   std::optional<records::CheckForm> checkForm_;
+  std::vector<std::pair<std::string, std::string>> employees_;  // code (as keyed), name
+  std::set<std::string> deletedEmployees_;
+  std::map<int, std::vector<records::GlBatchRecord>> batchLines_;
   std::vector<records::GlAccountRecord> accounts_;
   std::vector<records::GlBudgetRecord> budgets_;
   std::vector<records::VendorRecord> vendors_;  // vendor k at [k - 1], record k + 1

@@ -13,7 +13,6 @@
 namespace {
 
 constexpr int kMaxDivisions = 34;
-constexpr int kDivisionBoxRow = 20;
 
 }  // namespace
 
@@ -36,6 +35,28 @@ std::vector<std::string> ReportDivisionList(bool alwaysSort) {
   return list;
 }
 
+std::vector<std::string> ReportProfitCenterList(const std::string& division) {
+  const SharedState& s = Shared();
+  std::vector<std::string> list;
+  bool unordered = false;
+  if (division != "><") {
+    for (int i = 1; i <= s.divisionCount && i < static_cast<int>(s.divisionTable.size()); ++i) {
+      std::string record = LeftJustify(s.divisionTable[static_cast<std::size_t>(i)], 71);
+      if (record.substr(0, 2) != division) continue;
+      std::string candidate = record.substr(39, 31);
+      bool known = false;
+      for (const std::string& listed : list) known = known || listed.substr(0, 2) == candidate.substr(0, 2);
+      if (known) continue;
+      if (!list.empty() && CompareKeys(candidate.substr(0, 2), list.back().substr(0, 2)) < 0)
+        unordered = true;
+      list.push_back(candidate);
+    }
+  }
+  if (unordered) SPIHEAPS(1, 2, static_cast<std::int16_t>(list.size()), list);
+  list.insert(list.begin(), "");
+  return list;
+}
+
 void DivisionChoiceField(ReportState& state, const DivisionQuestion& q,
                          const std::vector<std::string>& divisions, std::string& divisionChoice) {
   int count = static_cast<int>(divisions.size()) - 1;
@@ -50,14 +71,14 @@ void DivisionChoiceField(ReportState& state, const DivisionQuestion& q,
   ShowQuestionPrompt(q.row, q.prompt, true);
   ShowHint(q.hint);
   Color(Shared().textColor);
-  PrintAt(kDivisionBoxRow, 25, "[" + std::string(29, ' ') + "]");
+  PrintAt(q.boxRow, 25, "[" + std::string(29, ' ') + "]");
   int found = 0;
   float index = 0;
   std::string callerType = "QAGE", code;
-  SPISCROL(divisions, count, kDivisionBoxRow, 26, q.row, q.col, 2, 2, 1, 0, 1, found, index,
+  SPISCROL(divisions, count, q.boxRow, 26, q.row, q.col, 2, 2, 1, 0, 1, found, index,
            callerType, code);
   state.exitKey = callerType;
-  PrintAt(kDivisionBoxRow, 25, std::string(31, ' '));
+  PrintAt(q.boxRow, 25, std::string(31, ' '));
   ClearHint();
   if (state.exitKey == Shared().keyF10) {
     state.reportCancelled = true;

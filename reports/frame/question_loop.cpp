@@ -16,7 +16,7 @@ bool RangeHolds(const ReportState& state) {
   if (state.startQuestion == 0) return true;
   const VendorRange& r = state.range;
   if (!r.startAnswered || !r.stopAnswered) return false;
-  return r.Empty() || CompareKeys(r.startCode, r.stopCode) <= 0;
+  return r.Empty() || !state.rangeOrdered || CompareKeys(r.startCode, r.stopCode) <= 0;
 }
 
 void NextQuestion(ReportState& state) {

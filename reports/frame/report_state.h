@@ -18,7 +18,7 @@ struct VendorRange {
   std::string startCode, stopCode;
   std::array<float, 2> startPositions{};
   std::array<float, 2> stopPositions{};
-  bool startDefaulted = false;
+  bool startDefaulted = false, stopDefaulted = false;
   // Each question has been answered (it ended other than by F10).
   bool startAnswered = false, stopAnswered = false;
   // No live vendor was found for a blank start or stop: nothing lies in the range.
@@ -34,6 +34,9 @@ struct ReportState {
   // The question that asks for the start vendor (its stop question follows it); 0 when the
   // program has no vendor range.
   std::int16_t startQuestion = 0;
+  // The range must not run backwards (all but the check register, which takes the codes
+  // as typed).
+  bool rangeOrdered = true;
   VendorRange range;
   std::string reportDate, reportDateText;
   std::string currencyChoice = "><";

@@ -14,7 +14,7 @@
 #include "lib/screen/screen.h"
 #include "platform/speaker/speaker.h"
 #include "reports/frame/question_loop.h"
-#include "records/record_reads.h"
+#include "platform/files/record_files.h"
 #include "records/vendor_records.h"
 
 namespace {
@@ -34,7 +34,7 @@ CodeFieldArgs VendorCodeField(const ReportState& state, const VendorQuestion& q)
   CodeFieldArgs f;
   f.keyLen = 6;
   f.dataLen = 0;
-  f.indexFile = kVendorIndexFile;
+  f.indexFile = static_cast<std::int16_t>(q.indexFile);
   f.firstEntry1 = 1;
   f.firstEntry2 = 1;
   f.lastEntry1 = state.indexEntryCount;
@@ -45,12 +45,12 @@ CodeFieldArgs VendorCodeField(const ReportState& state, const VendorQuestion& q)
   f.upperCase = 1;
   f.numeric = 0;
   f.allowBlank = 1;
-  f.dataFile = kVendorFile;
+  f.dataFile = static_cast<std::int16_t>(q.masterFile);
   f.descOffset = 6;
   f.descWidth = 30;
   f.descRow = static_cast<std::int16_t>(q.boxRow);
   f.descCol = 26;
-  f.callerType = "AP";
+  f.callerType = q.callerType;
   f.windowCount1 = state.indexEntryCount;
   f.windowCount2 = 0;
   f.codeHeading = q.codeHeading;
@@ -65,11 +65,20 @@ void ShowRangeAnswer(const VendorQuestion& q, const std::string& code) {
   ShowQuestionAnswer(q.row, q.answer + shown + "'.");
 }
 
+// The code of a master record: its first 6 characters ("*@*@*@" when deleted).
+std::string MasterCode(int file, std::int16_t record) {
+  std::string bytes;
+  platform::GetRecord(file, record, bytes);
+  return LeftJustify(bytes.substr(0, 6), 6);
+}
+
+bool Deleted(const std::string& code) { return code == records::kDeletedVendorCode; }
+
 // Stepping forward from before the first entry to the first live vendor; false at the end
 // of the index.
-bool FirstLiveVendor(const ReportState& state, bool codeMustMatchKey, std::string& code,
+bool FirstLiveVendor(const ReportState& state, const VendorQuestion& q, std::string& code,
                      std::array<float, 2>& positions) {
-  IndexArea area = FirstIndexArea(kVendorIndexFile);
+  IndexArea area = FirstIndexArea(q.indexFile);
   positions = {0, 0};
   for (;;) {
     std::int16_t found1 = 0, found2 = 0, record = 0;
@@ -77,18 +86,19 @@ bool FirstLiveVendor(const ReportState& state, bool codeMustMatchKey, std::strin
     SPLOWKEY(area, 1, 1, state.indexEntryCount, 0, found1, found2, positions[0], positions[1],
              record, key);
     if (found1 == 0 && found2 == 0) return false;
-    records::VendorRecord vendor = records::ReadVendorRecord(record);
-    if (vendor.IsDeleted()) continue;
-    if (codeMustMatchKey && vendor.vendorCode != LeftJustify(key, 6)) continue;
-    code = vendor.vendorCode;
+    std::string found = MasterCode(q.masterFile, record);
+    if (Deleted(found)) continue;
+    if (q.codeMustMatchKey && found != LeftJustify(key, 6)) continue;
+    code = found;
     return true;
   }
 }
 
-// Stepping back from behind the last entry to the last live vendor not below startCode;
-// false when there is none.
-bool LastLiveVendor(const ReportState& state, std::string& code, std::array<float, 2>& positions) {
-  IndexArea area = FirstIndexArea(kVendorIndexFile);
+// Stepping back from behind the last entry to the last live vendor (not below startCode
+// unless the question allows it); false when there is none.
+bool LastLiveVendor(const ReportState& state, const VendorQuestion& q, std::string& code,
+                    std::array<float, 2>& positions) {
+  IndexArea area = FirstIndexArea(q.indexFile);
   positions = {static_cast<float>(state.indexEntryCount) + 1, 0};
   for (;;) {
     std::int16_t found1 = 0, found2 = 0, record = 0;
@@ -96,10 +106,10 @@ bool LastLiveVendor(const ReportState& state, std::string& code, std::array<floa
     SPHIGKEY(area, 1, 1, state.indexEntryCount, 0, found1, found2, positions[0], positions[1],
              record, key);
     if (found1 == 0 && found2 == 0) return false;
-    records::VendorRecord vendor = records::ReadVendorRecord(record);
-    if (vendor.IsDeleted()) continue;
-    if (CompareKeys(vendor.vendorCode, state.range.startCode) < 0) return false;
-    code = vendor.vendorCode;
+    std::string found = MasterCode(q.masterFile, record);
+    if (Deleted(found)) continue;
+    if (q.stopNotBelowStart && CompareKeys(found, state.range.startCode) < 0) return false;
+    code = found;
     return true;
   }
 }
@@ -130,15 +140,14 @@ void StartVendorField(ReportState& state, const VendorQuestion& q) {
     }
     if (IsBlankKey(code)) {
       range.startDefaulted = true;
-      if (!FirstLiveVendor(state, q.codeMustMatchKey, code, positions)) {
+      if (!FirstLiveVendor(state, q, code, positions)) {
         range.startMissing = true;
         code = "";
       }
       break;
     }
     if (f.recordNumber >= 1) {
-      records::VendorRecord vendor = records::ReadVendorRecord(f.recordNumber);
-      if (!vendor.IsDeleted()) {
+      if (!Deleted(MasterCode(q.masterFile, f.recordNumber))) {
         positions = {f.position1, f.position2};
         break;
       }
@@ -160,6 +169,7 @@ void StopVendorField(ReportState& state, const VendorQuestion& q) {
   ShowHint(q.hint);
   range.stopMissing = false;
   range.stopAnswered = false;
+  range.stopDefaulted = false;
   DrawBox(q.boxRow);
   std::string code;
   std::array<float, 2> positions{};
@@ -181,15 +191,16 @@ void StopVendorField(ReportState& state, const VendorQuestion& q) {
       break;
     }
     if (IsBlankKey(code)) {
-      if (range.startMissing || !LastLiveVendor(state, code, positions)) {
+      range.stopDefaulted = true;
+      if (range.startMissing || !LastLiveVendor(state, q, code, positions)) {
         range.stopMissing = true;
         code = "";
       }
       break;
     }
     if (f.recordNumber >= 1) {
-      records::VendorRecord vendor = records::ReadVendorRecord(f.recordNumber);
-      if (!vendor.IsDeleted() && CompareKeys(code, range.startCode) >= 0) {
+      const bool ordered = !q.stopNotBelowStart || CompareKeys(code, range.startCode) >= 0;
+      if (!Deleted(MasterCode(q.masterFile, f.recordNumber)) && ordered) {
         positions = {f.position1, f.position2};
         break;
       }

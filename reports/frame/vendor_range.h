@@ -12,6 +12,7 @@
 
 #include <string>
 
+#include "lib/frame/data_files.h"
 #include "lib/frame/program_frame.h"
 #include "reports/frame/report_state.h"
 
@@ -24,6 +25,13 @@ struct VendorQuestion {
   std::string codeHeading, descHeading, searchPrompt;  // the browse window
   // The vendor record's code must equal its index key (QDSC, QPAN, QLBL, QAGE's start).
   bool codeMustMatchKey = false;
+  // The files looked in: the vendor index and file, or (the payroll check register) the
+  // employee index PREMPINX and file PREMPMAS; a record's code is its first 6 characters,
+  // its description the 30 after them. indexEntryCount of the state is the index's count.
+  int indexFile = kVendorIndexFile, masterFile = kVendorFile;
+  std::string callerType = "AP";
+  // The stop code may not lie below the start code (all but the check register).
+  bool stopNotBelowStart = true;
   // The code the start question offers (QLED: the vendor the vendor inquiry handed over).
   std::string offeredCode;
 };

@@ -197,4 +197,23 @@ TEST(QjobScreens, TheGridEndsAfterItsThreeHundredSixtiethLine) {
   EXPECT_TRUE(Shows(run.Row("ended", 24), "Are the above correct")) << run.Snap("ended");
 }
 
+TEST(QjobScreens, AFinishedJobsFinalAccountNeedsTheWorkInProcessAccount) {
+  // Assigned to jobs by the question (no work-in-process amount), without a work-in-process
+  // account: the final account of a finished job is refused, for its lines would go into
+  // the batch without their offset.
+  QpstScenario run("qjob-final", JobPrograms());
+  AddJobCompany(run.company);
+  run.company.SpecialAccount(30, "");
+  run.company.Vendor({.code = "V003", .name = "Supplies", .expenseAccount = "5000"});
+  run.Build("9", JobCostState);
+  Jobs(run).CostingFlag("N").Build();
+  ASSERT_EQ(run.Run("V003{Enter}{Enter}58{Enter}{Enter}{Enter}{Enter}40{Enter}{Enter}40{Enter}"
+                    "{F10}{Enter}{Enter}{Enter}YYY{snap grid}PJ600{Enter}{snap refused}"),
+            0);
+  EXPECT_TRUE(Shows(run.Row("grid", 7), "Invoice Date: 06.15.91")) << run.Snap("grid");
+  EXPECT_TRUE(Shows(run.Snap("refused"), "Work in process account has not been set up."))
+      << run.Snap("refused");
+  EXPECT_FALSE(Shows(run.Snap("refused"), "post to final GL account")) << run.Snap("refused");
+}
+
 }  // namespace

@@ -1,6 +1,8 @@
 // The small companies of the report scenarios.
 #include "tests/reports/report_companies.h"
 
+#include "lib/frame/common_functions.h"
+#include "records/gl_records.h"
 #include "records/ledger_records.h"
 #include "records/company/company_builder.h"
 
@@ -99,6 +101,66 @@ void BuildDiscountCompany(const std::string& dataDir, int extraVendors) {
                     .discountPercent = 1, .discountDays = 30})
         .Invoice(code, std::to_string(i), "911001", 10.0 * i);
   }
+  builder.Build();
+}
+
+namespace {
+
+struct CheckLine {
+  const char* bank;
+  const char* journal;
+  const char* code;
+  char manual, printed;
+  const char* check;
+  const char* date;
+  double cash, discount;
+  const char* description;
+  const char* currency = "U ";
+};
+
+records::GlBatchRecord BatchLine(const CheckLine& c) {
+  records::GlBatchRecord line;
+  line.batchKey = LeftJustify(c.bank, 6) + "0101";
+  line.currencyCode = c.currency;
+  line.sourceModule = "AP";
+  line.entryDate = c.date;
+  line.lineAmount = -c.cash;
+  line.discountAmount = -c.discount;
+  line.lineDescription = LeftJustify(c.description, 30);
+  line.vendorMarks = LeftJustify(c.code, 6) + c.manual + c.printed + "    ";
+  line.journalCode = c.journal;
+  line.checkNumber = RightJustify(c.check, 6);
+  return line;
+}
+
+}  // namespace
+
+void BuildRegisterCompany(const std::string& dataDir) {
+  company::CompanyBuilder builder(dataDir);
+  builder.Name("Register Test Company")
+      .FiscalYearsAround("910315")
+      .Division("01", "East", "01", "Sales")
+      .Account("1000", "First National Bank", "B", {{"01", "01"}})
+      .Account("1010", "Payroll Bank", "B", {{"01", "01"}})
+      .SpecialAccount(2, "1000")
+      .SpecialAccount(28, "1010")
+      .Vendor({.code = "ACME", .name = "Acme Supplies"})
+      .Vendor({.code = "BETA", .name = "Beta Tools"})
+      .CashVendor()
+      .Employee("E001", "Pat Worker")
+      .Employee("E002", "Sam Helper");
+  const CheckLine lines[] = {
+      {"1000", "CD", "ACME", 'N', 'Y', "1001", "910315", 490, 10, "Acme Supplies"},
+      {"1000", "CD", "ACME", 'N', 'Y', "1001", "910315", 100, 0, "Paid on invoice 101"},
+      {"1000", "CD", "BETA", 'Y', ' ', "1002", "910315", 75.5, 0, "Beta Tools"},
+      {"1000", "CD", "CASH", 'N', ' ', "1003", "910315", 20, 0, "Corner Hardware"},
+      {"1000", "CD", "BETA", 'N', 'Y', "1004", "910315", 12, 0, "Beta Tools", "UP"},
+      {"1010", "CD", "ACME", 'N', 'Y', "1005", "910315", 33, 0, "Acme Supplies"},
+      {"1000", "CD", "ACME", 'N', 'Y', "1006", "910320", 44, 0, "Acme Supplies"},
+      {"1010", "PR", "E001", 'N', 'Y', "2001", "910315", 800, 0, "Pat Worker"},
+      {"1010", "PR", "E002", 'Y', ' ', "2002", "910315", 650, 0, "Sam Helper"},
+  };
+  for (const CheckLine& line : lines) builder.BatchLine(15, BatchLine(line));
   builder.Build();
 }
 

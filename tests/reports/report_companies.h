@@ -20,4 +20,10 @@ void BuildVendorCompany(const std::string& dataDir, int extraVendors = 3);
 // Canadian vendor, the cash vendor, a deleted vendor; then extraVendors with one invoice each.
 void BuildDiscountCompany(const std::string& dataDir, int extraVendors = 0);
 
+// At 910315: two banks (1000 of records 2, 1010 the payroll bank of record 28), vendors,
+// the cash vendor and two employees; the check lines of period 15: a two-line check, a
+// manual check, a cash vendor's check, one cleared by the bank, one of another bank, one
+// dated after the day, and two payroll checks.
+void BuildRegisterCompany(const std::string& dataDir);
+
 }  // namespace testcompanies

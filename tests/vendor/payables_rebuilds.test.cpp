@@ -77,6 +77,18 @@ class PayablesRebuilds : public CompanyTest {
     company.Invoice("V002", "900", "921201", 75);
   }
 
+  void CreditsAndDebitNotes() {
+    company.Vendor({.code = "V003", .name = "Settled"}).Vendor({.code = "V004", .name = "Open"});
+    for (const char* vendor : {"V003", "V004"}) {
+      company.Entry({.vendor = vendor, .type = kDebitAdjustment, .invoice = " DEBIT",
+                     .reference = "8", .date = "921101", .amount = 30});
+      company.Entry({.vendor = vendor, .type = records::entry_type::kOverPayment,
+                     .invoice = "CREDIT", .date = "921201", .amount = -20});
+    }
+    company.Entry({.vendor = "V003", .type = kCreditAdjustment, .invoice = " DEBIT",
+                   .reference = "8", .date = "921105", .amount = -30});
+  }
+
   std::vector<LedgerEntry> Chain(const std::string& code) {
     std::vector<LedgerEntry> entries;
     for (std::int16_t r = Vendor(code).ledgerHead; r > 0 && entries.size() < 100;) {
@@ -148,6 +160,18 @@ TEST_F(PayablesRebuilds, PaidInvoiceGroupsGoAndEverythingElseStaysInChainOrder) 
   platform::CloseAllFiles();
   ExpectInvariants();
   EXPECT_FALSE(fs::exists(dir.File("APBKET.NEW")));
+}
+
+// A vendor's "CREDIT" entries up to the cut-off go when its debit notes up to then sum to 0
+// (V003), and stay, with the debit-note group they join, when they do not (V004).
+TEST_F(PayablesRebuilds, CreditsGoWithDebitNotesThatSumToZero) {
+  Prepare(&PayablesRebuilds::CreditsAndDebitNotes);
+  OpenFiles();
+  qutl::RemovePaidInvoicesBy("921231", {});
+  EXPECT_EQ(Vendor("V003").ledgerHead, 0);
+  std::vector<std::string> left;
+  for (const LedgerEntry& e : Chain("V004")) left.push_back(e.invoiceNumber);
+  EXPECT_EQ(left, (std::vector<std::string>{" DEBIT", "CREDIT"}));
 }
 
 TEST_F(PayablesRebuilds, ALaterCutOffRemovesTheGroupPaidAfterTheFirst) {

@@ -1,0 +1,95 @@
+// QPAY through its screens, headless: the transaction types by level, the cash vendor's
+// hand-over to QMAN, the check number of a check reversal, and a payment applied in the grid.
+#include <gtest/gtest.h>
+
+#include "payments/QPAY/entry_rows.h"
+#include "tests/posting/posting_fixture.h"
+#include "tests/posting/qpst_scenario.h"
+
+namespace {
+
+// The payment company: the posting company with a bank, the discount, overdue-interest and
+// deposits accounts, the cash vendor, and V001 with an invoice of 80 and a debit note of 50.
+void AddPaymentCompany(company::CompanyBuilder& c) {
+  AddPostingCompany(c);
+  c.Account("1000", "Cash in bank", "B", {{"01", "01"}})
+      .Account("2050", "Vendor deposits", "B", {{"01", "01"}})
+      .Account("4900", "Discounts taken", "I", {{"01", "01"}})
+      .Account("5900", "Interest expense", "I", {{"01", "01"}})
+      .SpecialAccount(2, "1000")
+      .SpecialAccount(6, "4900")
+      .SpecialAccount(17, "5900")
+      .SpecialAccount(19, "2050")
+      .CashVendor()
+      .Invoice("V001", "100", "910601", 80)
+      .Entry({.vendor = "V001", .type = records::entry_type::kDebitAdjustment,
+              .invoice = " DEBIT", .reference = "12", .date = "910602", .amount = 50});
+}
+
+std::vector<std::pair<std::string, std::filesystem::path>> PaymentPrograms() {
+  const std::filesystem::path bin = QUORVANE_PROGRAM_DIR;
+  // The manual purchase program stands in as the payables menu: the transfer is what counts.
+  return {{"QPAY.EXE", bin / "QPAY.EXE"}, {"QMAN.EXE", bin / "MENU.EXE"}};
+}
+
+TEST(QpayScreens, LedgerOnlyIsOfferedAboveLevelEight) {
+  for (const char* level : {"9", "8"}) {
+    QpstScenario run(std::string("qpay-level-") + level, PaymentPrograms());
+    AddPaymentCompany(run.company);
+    run.Build(level);
+    ASSERT_EQ(run.Run("V001{Enter}{snap types}", "QPAY"), 0);
+    std::string types = run.Snap("types");
+    EXPECT_TRUE(Shows(types, "Transaction Type")) << types;
+    EXPECT_TRUE(Shows(types, "Deposit")) << types;
+    EXPECT_EQ(Shows(types, "A/P ledger only"), std::string(level) == "9") << types;
+  }
+}
+
+TEST(QpayScreens, TheCashVendorGoesToQmanWithCallerProgramUnchanged) {
+  QpstScenario run("qpay-cash", PaymentPrograms());
+  AddPaymentCompany(run.company);
+  run.Build();
+  ASSERT_EQ(run.Run("CASH{Enter}Corner store{Enter}{snap types}{Enter}123{Enter}{Enter}"
+                    "42.50{Enter}{snap after}",
+                    "QPAY"),
+            0);
+  std::string types = run.Snap("types");
+  EXPECT_TRUE(Shows(types, "Check reversal")) << types;
+  EXPECT_FALSE(Shows(types, "Deposit")) << types;
+  EXPECT_EQ(run.Transfers(), "QPAY QMAN MENU\n") << run.Snap("after");
+}
+
+TEST(QpayScreens, ACheckReversalNeedsItsNumber) {
+  QpstScenario run("qpay-reversal", PaymentPrograms());
+  AddPaymentCompany(run.company);
+  run.Build();
+  ASSERT_EQ(run.Run("V001{Enter}{Down}{Enter}{Enter}{Enter}{snap number}", "QPAY"), 0);
+  EXPECT_TRUE(Shows(run.Row("number", 24), "You must put in a number.")) << run.Snap("number");
+}
+
+TEST(QpayScreens, PayAllInvoicesAppliesTheDebitNoteAndSavesTheRows) {
+  QpstScenario run("qpay-pay-all", PaymentPrograms());
+  AddPaymentCompany(run.company);
+  run.Build();
+  // Payment, "Pay all invoices" (one invoice open), next number, the accounting date; the
+  // grid as applied, F10; no overdue interest; printed by computer.
+  ASSERT_EQ(run.Run("V001{Enter}{Enter}{Enter}{Enter}{Enter}{snap grid}{F10}{snap interest}"
+                    "{Enter}{snap printed}Y",
+                    "QPAY"),
+            0);
+  std::string grid = run.Snap("grid");
+  EXPECT_TRUE(Shows(run.Row("grid", 4), "Payment")) << grid;
+  EXPECT_TRUE(Shows(run.Row("grid", 4), "All invoices")) << grid;
+  EXPECT_TRUE(Shows(run.Row("grid", 4), "30.00")) << grid;
+  EXPECT_TRUE(Shows(run.Row("grid", 8), "Open Bal")) << grid;
+  // The invoice: open 80.00, cash 30.00, debit 50.00, nothing left; the note's debit 50.00.
+  EXPECT_TRUE(Shows(run.Row("grid", 10), "│    80.00│    30.00│        │    50.00│         ║"))
+      << grid;
+  EXPECT_TRUE(Shows(run.Row("grid", 11), "DN #    12  │    50.00│         │        │    50.00│"))
+      << grid;
+  EXPECT_TRUE(Shows(run.Row("interest", 24), "Enter overdue interest?")) << run.Snap("interest");
+  EXPECT_TRUE(Shows(run.Row("printed", 24), "Will check be printed by computer?"))
+      << run.Snap("printed");
+}
+
+}  // namespace
