@@ -58,7 +58,9 @@ void PreparationProgram::ReadAccounts() {
   if (banks == 0 || records::TrimRight(apAccount_).empty() ||
       records::TrimRight(discountAccount_).empty()) {
     SPSPACE(M(msg::kAccountsNotSetUp), 24, Shared().promptColor);
-    frame_.Exit("QSAC", "", {.keepCallerProgram = true});
+    ExitChoices keepCaller;
+    keepCaller.keepCallerProgram = true;
+    frame_.Exit("QSAC", "", keepCaller);
   }
 }
 
