@@ -180,6 +180,20 @@ bool PutRecord(int number, std::int32_t record, const std::string& bytes,
       where);
 }
 
+bool PutRecords(int number, std::int32_t first, const std::string& bytes,
+                std::source_location where) {
+  return RunGuarded(
+      [&]() -> int {
+        OpenFile* file = FindOpenFile(number);
+        if (!file) return error_code::kBadFileNumber;
+        if (first < 1 || bytes.size() % static_cast<std::size_t>(file->recordLength) != 0) {
+          return error_code::kBadRecordNumber;
+        }
+        return WriteRange(*file, RecordOffset(*file, first), bytes.data(), bytes.size());
+      },
+      where);
+}
+
 bool ReadFileBytes(int number, std::int64_t offset, std::size_t count, std::string& bytes,
                    std::source_location where) {
   return RunGuarded(

@@ -42,6 +42,10 @@ bool GetRecord(int number, std::int32_t record, std::string& bytes,
 // bytes shorter than the record length are padded with blanks, longer ones cut.
 bool PutRecord(int number, std::int32_t record, const std::string& bytes,
                std::source_location where = std::source_location::current());
+// Records first, first + 1, ... in one write: bytes holds whole records of the file's record
+// length (a list a program keeps in memory and writes out at once).
+bool PutRecords(int number, std::int32_t first, const std::string& bytes,
+                std::source_location where = std::source_location::current());
 // count bytes from offset (0-based), NUL bytes past the end.
 bool ReadFileBytes(int number, std::int64_t offset, std::size_t count, std::string& bytes,
                    std::source_location where = std::source_location::current());

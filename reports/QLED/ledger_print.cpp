@@ -73,10 +73,9 @@ void LedgerReport::PrintVendor(const records::VendorRecord& vendor) {
 
 // The vendor's list as it is printed, for the run's work file.
 void LedgerReport::WriteWorkFile(const VendorLedger& ledger) {
-  const auto& items = ledger.Items();
-  for (std::size_t k = 0; k < items.size(); ++k) {
-    platform::PutRecord(kWorkFile, static_cast<std::int32_t>(k + 1), items[k].Encode());
-  }
+  std::string records;
+  for (const LedgerWorkRecord& item : ledger.Items()) records += item.Encode();
+  platform::PutRecords(kWorkFile, 1, records);
 }
 
 void LedgerReport::PrintLedgerPageHead() {
