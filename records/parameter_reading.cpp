@@ -75,9 +75,15 @@ FiscalYears ReadFiscalYears() {
   if (platform::FileLength(f) > 0) {
     std::int16_t count = ParameterCountRecord::Decode(Read(f, sysparam::kParameterCount)).divisionCount;
     fiscal.divisionCount = std::clamp<std::int16_t>(count, 0, kMaxDivisionRecords);
-    for (int y = 1; y <= 3; ++y)
-      fiscal.years[static_cast<std::size_t>(y)] =
-          FiscalYearRecord::Decode(Read(f, sysparam::kLastYear + y - 1));
+    for (int y = 1; y <= 3; ++y) {
+      FiscalYearRecord year = FiscalYearRecord::Decode(Read(f, sysparam::kLastYear + y - 1));
+      const std::string damage = year.IsSetUp() ? year.Damage() : "";
+      if (!damage.empty())
+        RaiseDamagedFile(f, "fiscal year record " + std::to_string(sysparam::kLastYear + y - 1) +
+                                ": " + damage);
+      else
+        fiscal.years[static_cast<std::size_t>(y)] = year;
+    }
   }
   platform::CloseFile(f);
   return fiscal;

@@ -28,7 +28,8 @@ void SPQPST01(std::int16_t& divisionRecordCount, std::int16_t& lastYearSet,
 
 // The division count and the three fiscal years of SYSPARAM, as the purchase reports read
 // them at start (SYSPARAM opened as file 2 for the read and closed again). An empty file
-// leaves every year not set up.
+// leaves every year not set up; a set-up year with an impossible period end date is a
+// damaged SYSPARAM (raised; the year is then taken as not set up).
 struct FiscalYears {
   std::int16_t divisionCount = 0;
   std::array<FiscalYearRecord, 4> years;  // [1] last, [2] this, [3] next fiscal year

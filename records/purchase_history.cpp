@@ -2,9 +2,11 @@
 #include "records/purchase_history.h"
 
 #include "lib/frame/common_functions.h"
+#include "lib/frame/count_header.h"
 #include "lib/frame/damaged_file.h"
 #include "lib/frame/shared_state.h"
 #include "platform/errors/run_time_error.h"
+#include "platform/files/record_files.h"
 #include "records/purchase_history_held.h"
 #include "records/system_parameters.h"
 
@@ -42,6 +44,18 @@ std::array<std::string, 3> SharedYearCodes() {
     codes[y] = r.YearCode();
   }
   return codes;
+}
+
+std::optional<PurchaseHistoryRecord> ReadVendorPurchases(int file, VendorRecord vendor, int year) {
+  const std::int16_t record = vendor.PurchaseRecord(year);
+  if (record == 0) return std::nullopt;
+  const std::int16_t count = ReadCount16(file);
+  if (count < 0 || !CheckRecordPointer(file, record, count,
+                                       "the purchase-history record of vendor " + vendor.vendorCode))
+    return std::nullopt;
+  std::string bytes;
+  platform::GetRecord(file, record, bytes);
+  return PurchaseHistoryRecord::Decode(bytes);
 }
 
 }  // namespace records

@@ -8,8 +8,10 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
+#include "records/ledger_records.h"
 #include "records/vendor_records.h"
 
 namespace records {
@@ -22,6 +24,11 @@ namespace records {
 void AddToPurchaseHistory(std::int16_t vendorRecord, VendorRecord& vendor, int period,
                           double amount, const std::array<std::string, 3>& yearCodes,
                           int fileNumber = 13);
+
+// The vendor's record in the open purchase file `file` of fiscal year `year` (1 last, 2 this,
+// 3 next), for the reports: nothing when the vendor has none there (pointer 0); a pointer
+// outside the file is a damaged file (raised, lib/frame/damaged_file.h), and nothing.
+std::optional<PurchaseHistoryRecord> ReadVendorPurchases(int file, VendorRecord vendor, int year);
 
 // The year codes of the shared state's three fiscal-year texts. A set-up year with an
 // impossible period end date is a damaged SYSPARAM (raised) and gets no code.

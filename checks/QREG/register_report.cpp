@@ -98,13 +98,7 @@ bool CheckRegister::CollectLines() {
     OpenDataFile(kBatchFile, "GLBKET" + PeriodCode(period), kPeriodBatchLength);
     platform::ReadSnapshot batch({kBatchFile});
     std::string bytes;
-    std::int32_t count = 0;
-    if (platform::FileLength(kBatchFile) > 0) {
-      platform::GetRecord(kBatchFile, 1, bytes);
-      count = records::GlBatchHeaderRecord::Decode(bytes).entryCount;
-    }
-    // A count beyond what the file holds would read empty records as lines.
-    count = std::min<std::int32_t>(count, platform::RecordCount(kBatchFile) - 1);
+    const std::int32_t count = ReadCount32(kBatchFile);  // -1 for a damaged file (raised)
     for (std::int32_t r = 1; r <= count; ++r) {
       if (PollCancel(state_, Mess(53))) {
         cancelled_ = true;

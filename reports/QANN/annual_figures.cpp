@@ -6,7 +6,6 @@
 #include "lib/frame/shared_state.h"
 #include "lib/input/field_editor.h"
 #include "lib/input/yes_no_prompt.h"
-#include "lib/screen/drawing.h"
 #include "platform/files/record_files.h"
 #include "platform/speaker/speaker.h"
 #include "reports/frame/message_tables.h"

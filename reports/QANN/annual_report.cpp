@@ -7,6 +7,7 @@
 #include "lib/print/report_channel.h"
 #include "platform/files/read_snapshot.h"
 #include "platform/files/record_files.h"
+#include "records/purchase_history.h"
 #include "reports/QANN/annual_figures.h"
 #include "reports/frame/page_head.h"
 #include "reports/frame/print_run.h"
@@ -62,15 +63,14 @@ void AnnualFigures::PrintReport() {
   while (walk.Going()) {
     if (!walk.Step()) continue;
     records::VendorRecord vendor = walk.Vendor();
-    std::int16_t record = vendor.PurchaseRecord(figureYear_);
-    if (record <= 0) continue;
-    std::string bytes;
-    platform::GetRecord(kPurchaseFile, record, bytes);
+    std::optional<records::PurchaseHistoryRecord> purchases =
+        records::ReadVendorPurchases(kPurchaseFile, vendor, figureYear_);
+    if (!purchases) continue;
     if (PollCancel(state_, texts_.cancel)) {
       walk.Halt();
       break;
     }
-    PrintVendorBlock(vendor, records::PurchaseHistoryRecord::Decode(bytes));
+    PrintVendorBlock(vendor, *purchases);
   }
   if (state_.lineCount + 4 > s.pageLength - 6) PrintPageHead();
   PrintBlock(Mess(23), "", totals_);

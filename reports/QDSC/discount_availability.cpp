@@ -6,7 +6,6 @@
 #include "lib/frame/data_files.h"
 #include "lib/frame/shared_state.h"
 #include "lib/input/field_editor.h"
-#include "lib/input/yes_no_prompt.h"
 #include "lib/print/report_channel.h"
 #include "lib/screen/screen.h"
 #include "platform/files/read_snapshot.h"

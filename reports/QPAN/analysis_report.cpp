@@ -11,6 +11,7 @@
 #include "lib/print/report_channel.h"
 #include "platform/files/read_snapshot.h"
 #include "platform/files/record_files.h"
+#include "records/purchase_history.h"
 #include "records/record_reads.h"
 #include "reports/QPAN/purchase_analysis.h"
 #include "reports/frame/page_head.h"
@@ -82,7 +83,8 @@ void PurchaseAnalysis::CollectVendors() {
     if (!walk.Step()) continue;
     records::VendorRecord vendor = walk.Vendor();
     std::int16_t record = vendor.PurchaseRecord(year_.index);
-    PeriodFigures figures = FiguresOf(ReadPurchase(kReportYearFile, record), year_.period);
+    PeriodFigures figures =
+        FiguresOf(records::ReadVendorPurchases(kReportYearFile, vendor, year_.index), year_.period);
     if (!printWithoutMonth_ && !(figures.monthToDate > 0)) continue;
     if (!printWithoutYear_ && !(figures.yearToDate > 0)) continue;
     double key = sortChoice_ == "M" ? figures.monthToDate : figures.yearToDate;
@@ -114,10 +116,11 @@ void PurchaseAnalysis::PrintVendorLine(const PurchaseListEntry& entry) {
   records::VendorRecord vendor = records::ReadVendorRecord(entry.vendorRecord);
   ShowProgressCode(state_, kPromptRow, vendor.vendorCode);
   std::optional<records::PurchaseHistoryRecord> thisYear =
-      ReadPurchase(kReportYearFile, entry.purchaseRecord);
+      entry.purchaseRecord > 0 ? records::ReadVendorPurchases(kReportYearFile, vendor, year_.index)
+                               : std::nullopt;
   std::optional<records::PurchaseHistoryRecord> lastYear;
   if (year_.HasYearBefore())
-    lastYear = ReadPurchase(kYearBeforeFile, vendor.PurchaseRecord(year_.index - 1));
+    lastYear = records::ReadVendorPurchases(kYearBeforeFile, vendor, year_.index - 1);
   PeriodFigures now = FiguresOf(thisYear, year_.period);
   PeriodFigures before = FiguresOf(lastYear, year_.period);
   std::string lastPurchase = LastPurchaseText(
@@ -151,21 +154,12 @@ void PurchaseAnalysis::PrintFigures(const std::array<double, 4>& f) {
   }
 }
 
-std::optional<records::PurchaseHistoryRecord> PurchaseAnalysis::ReadPurchase(
-    int file, std::int16_t record) const {
-  if (record <= 0) return std::nullopt;
-  std::string bytes;
-  platform::GetRecord(file, record, bytes);
-  return records::PurchaseHistoryRecord::Decode(bytes);
-}
-
 // The vendor's record in the file of fiscal year `year` before the report year: the year
 // before's (file 6), or the year before last's (file 7, opened when first needed).
 std::optional<records::PurchaseHistoryRecord> PurchaseAnalysis::ReadEarlier(
     const records::VendorRecord& vendor, int year) {
   records::VendorRecord v = vendor;
-  std::int16_t record = v.PurchaseRecord(year);
-  if (record <= 0) return std::nullopt;
+  if (v.PurchaseRecord(year) <= 0) return std::nullopt;
   int file = kYearBeforeFile;
   if (year < year_.index - 1) {
     file = kYearBeforeLastFile;
@@ -176,5 +170,5 @@ std::optional<records::PurchaseHistoryRecord> PurchaseAnalysis::ReadEarlier(
     }
   }
   if (platform::FileLength(file) == 0) return std::nullopt;
-  return ReadPurchase(file, record);
+  return records::ReadVendorPurchases(file, vendor, year);
 }

@@ -39,7 +39,6 @@ class PurchaseAnalysis {
   void PrintPageHead();
   void PrintVendorLine(const PurchaseListEntry& entry);
   void PrintFigures(const std::array<double, 4>& figures);
-  std::optional<records::PurchaseHistoryRecord> ReadPurchase(int file, std::int16_t record) const;
   std::optional<records::PurchaseHistoryRecord> ReadEarlier(const records::VendorRecord& vendor,
                                                             int year);
 

@@ -10,6 +10,7 @@
 #include "lib/frame/common_functions.h"
 #include "records/company/company_builder.h"
 #include "records/ledger_records.h"
+#include "records/vendor_records.h"
 #include "tests/reports/report_scenario.h"
 
 namespace {
@@ -84,6 +85,24 @@ TEST(AnnualFigures, TheYearQuestionRefusesAYearWithoutPurchasesAndLeavesForAYear
   EXPECT_FALSE(fs::exists(fs::path(run.DataDir()) / "APPURC.RND"));
   EXPECT_EQ(run.ScreenReport(), "");
   EXPECT_EQ(run.Transfers(), "QANN MENU QANN\n");
+}
+
+// A vendor's purchase pointer past the end of the year's file is a damaged file: the report
+// says which file and prints nothing of the record it does not hold.
+TEST(AnnualFigures, APurchasePointerPastTheFileIsADamagedFile) {
+  ReportScenario run("qann-damaged");
+  BuildAnnualCompany(run.DataDir());
+  {
+    std::fstream io(fs::path(run.DataDir()) / "APVEND.RND",
+                    std::ios::in | std::ios::out | std::ios::binary);
+    io.seekp(records::kVendorRecordLength + 238 - 1);  // ACME's purchaseRecordThisYear
+    const char pointer[2] = {'\x10', '\x27'};         // 10000
+    io.write(pointer, 2);
+  }
+  run.Run("QANN", kThisYear);
+  const std::string screen = run.Snap("screen");
+  EXPECT_NE(screen.find("APPURC91.RND is damaged"), std::string::npos) << screen;
+  EXPECT_EQ(run.ScreenReport().find("Vendor : ACME"), std::string::npos) << run.ScreenReport();
 }
 
 // The vendors' figures of a report, by code: the number that ends the line at `end`

@@ -89,12 +89,15 @@ TEST(CheckFormSetup, TheStandardTwelvePitchBlankStubLayoutWritesRecords90To97) {
 TEST(CheckFormSetup, TheCustomSetUpAfterAStandardOneRefusesAFormShorterThanItsSummaryLine) {
   ReportScenario run("qfrm-custom");
   company::CompanyBuilder(run.DataDir()).FiscalYearsAround("910331").Build();
-  ASSERT_EQ(run.Run("QFRM", kStandard12Blank + "3{PgDn}{snap detail}{PgDn}{snap summary}" +
+  ASSERT_EQ(run.Run("QFRM", kStandard12Blank + "3{snap check}{PgDn}{snap detail}{PgDn}{snap summary}" +
                                 std::string(16, '\r') + "{BS}{BS}30{Enter}{snap refused} {BS}{BS}40{Enter}{End}{PgDn}4"),
             0);
   EXPECT_NE(run.Snap("detail").find("Check detail to be separated by 3 nothing."), std::string::npos)
       << run.Snap("detail");
-  EXPECT_NE(run.Snap("summary").find("Total Check"), std::string::npos) << run.Snap("summary");
+  for (const char* screen : {"check", "detail", "summary"}) {
+    const std::string shown = run.Snap(screen);
+    EXPECT_EQ(shown, Golden(std::string("QFRM-") + screen + ".txt", shown)) << screen;
+  }
   EXPECT_NE(run.Snap("refused").find("Check line in use."), std::string::npos)
       << run.Snap("refused");
   std::string summary = Record(run.DataDir(), 95);

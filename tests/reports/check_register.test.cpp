@@ -212,6 +212,32 @@ TEST(CheckRegisterReport, NoBankSaysSoAndReturnsToTheMenu) {
   EXPECT_EQ(run.Transfers(), "QREG MENU QREG\n");
 }
 
+// Regression: the register held at most 1000 lines and left the others out.
+TEST(CheckRegisterReport, MoreThanAThousandChecksAreAllListed) {
+  ReportScenario run("qreg-many");
+  run.accountingDate = "910315";
+  company::CompanyBuilder builder(run.DataDir());
+  builder.FiscalYearsAround("910315")
+      .Division("01", "East", "01", "Sales")
+      .Account("1000", "First National Bank", "B", {{"01", "01"}})
+      .SpecialAccount(2, "1000")
+      .Vendor({.code = "ACME", .name = "Acme Supplies"});
+  for (int check = 1; check <= 1001; ++check) {
+    records::GlBatchRecord line = Line("CD", "ACME", "NY", std::to_string(check), "910315");
+    line.lineAmount = -1;
+    builder.BatchLine(15, line);
+  }
+  builder.Build();
+  ASSERT_EQ(run.Run("QREG", "{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}S{Enter}{Enter}Y"), 0);
+  const std::string report = run.ScreenReport();
+  std::size_t checks = 0;
+  for (std::size_t at = report.find("* PRINTED"); at != std::string::npos;
+       at = report.find("* PRINTED", at + 1))
+    ++checks;
+  EXPECT_EQ(checks, 1001u);
+  EXPECT_NE(report.find("1,001.00"), std::string::npos);
+}
+
 // Esc while the lines are read prints the cancel line and nothing else.
 TEST(CheckRegisterReport, EscWhileReadingCancelsTheReport) {
   ReportScenario run("qreg-esc");

@@ -108,6 +108,7 @@ bool VendorInquiry::AskVendorCode() {
 
 void VendorInquiry::TakeVendor(std::int16_t record) {
   SharedState& s = Shared();
+  vendorRecord_ = record;
   vendor_ = records::ReadVendorRecord(record);
   vendorCode_ = LeftJustify(vendor_.vendorCode, 6);
   s.contextKey = "@AP" + vendorCode_;
@@ -124,7 +125,8 @@ void VendorInquiry::BlankVendorDetail() {
 
 double VendorInquiry::BalanceOwing() const {
   double total = 0;
-  for (const records::ChainedEntry& c : records::ChainEntries(vendor_.ledgerHead)) {
+  const records::VendorChain chain = records::ReadVendorChain(vendorRecord_);
+  for (const records::ChainedEntry& c : records::ChainEntries(chain)) {
     if (periodEnd_ < c.entry.entryDate) continue;
     total -= RoundAmount(c.entry.entryAmount, 2);
   }
