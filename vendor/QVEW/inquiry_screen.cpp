@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "lib/date/century.h"
 #include "lib/frame/common_functions.h"
 #include "lib/frame/data_files.h"
 #include "lib/frame/print_picture.h"
@@ -63,10 +64,8 @@ void VendorInquiry::ShowPeriodLine() {
   const std::string name =
       month >= 1 && month < static_cast<int>(monthNames_.size()) ? monthNames_[month] : "";
   Color(15, s.backgroundColor);
-  // Blanks behind it cover a longer line of an earlier range.
-  PrintAt(16, 3, LeftJustify(Message(msg::kEndingText) + name + " " + periodEnd_.substr(4, 2) +
-                                 ", 19" + periodEnd_.substr(0, 2),
-                             24));
+  PrintAt(16, 3, Message(msg::kEndingText) + name + " " + periodEnd_.substr(4, 2) + ", " +
+                     FullYearText(periodEnd_.substr(0, 2)));
 }
 
 bool VendorInquiry::AskVendorCode() {
