@@ -28,7 +28,7 @@
 namespace qman {
 namespace {
 
-constexpr int kGridTopRow = 8, kFirstLineRow = 10, kMaxLines = 12, kTotalRow = 23;
+constexpr int kGridTopRow = 7, kFirstLineRow = 10, kMaxLines = 12, kTotalRow = 23;
 const char* kAmountPicture = "##########.##";
 
 std::optional<records::GlAccountRecord> ReadAccount(const std::string& account) {
@@ -294,7 +294,7 @@ bool ManualPurchaseProgram::EditAmount(int line, std::string& key) {
       current.debitCredit = debit ? "D" : "C";
       StoreLine(line, current);
       ShowLine(line);
-      ShowMessageLine(22, 1, M(debit ? msg::kSwitchToCredit : msg::kSwitchToDebit));
+      ShowMessageLine(24, 1, M(debit ? msg::kSwitchToCredit : msg::kSwitchToDebit));
       Color(s.textColor, s.backgroundColor);
       value = text();
       continue;
@@ -330,7 +330,7 @@ bool ManualPurchaseProgram::RunGrid() {
                   : field == 2 ? (key.clear(), true)
                   : field <= 4 ? EditSlot(line, field == 4, key)
                                : EditAmount(line, key);
-      ShowMessageLine(22, 1, "");
+      ShowMessageLine(24, 1, "");
       if (key.empty()) {
         if (!done) continue;
         if (++field > 5) {

@@ -17,7 +17,7 @@
 
 namespace qman {
 
-ManualPurchaseProgram::ManualPurchaseProgram() : frame_("QMAN", {"MESS", "DBGD", "DBPM"}) {
+ManualPurchaseProgram::ManualPurchaseProgram() : frame_("QMAN", {"MESS", "DBGD", "DBPM"}, {AccessCheck::None, {"QPAY"}}) {
   const MessageBlock& block = frame_.Block();
   headings_.assign(1, "");
   widths_.assign(1, 0);
