@@ -2,6 +2,7 @@
 #include "bench/bench_support.h"
 
 #include <fcntl.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -72,25 +73,24 @@ std::string Ratio(const Figures& a, const Figures& b) {
 
 double TimeChild(const std::vector<std::string>& argv, const fs::path& cwd,
                  const std::string& stdoutPath) {
+  // Spawned as a shell starts a program: no copy of this process's memory on the way.
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addchdir_np(&actions, cwd.c_str());
+  posix_spawn_file_actions_addopen(&actions, 1, stdoutPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                   0644);
+  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  std::vector<char*> args;
+  for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+  args.push_back(nullptr);
   auto start = Clock::now();
-  pid_t child = fork();
-  if (child == 0) {
-    if (chdir(cwd.c_str()) != 0) _exit(126);
-    int out = open(stdoutPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    int null = open("/dev/null", O_WRONLY);
-    if (out < 0 || null < 0) _exit(126);
-    dup2(out, 1);
-    dup2(null, 2);
-    std::vector<char*> args;
-    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
-    execv(args[0], args.data());
-    _exit(127);
-  }
+  pid_t child = -1;
   int status = 0;
-  waitpid(child, &status, 0);
+  bool started = posix_spawn(&child, args[0], &actions, nullptr, args.data(), environ) == 0;
+  if (started) waitpid(child, &status, 0);
   double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+  posix_spawn_file_actions_destroy(&actions);
+  if (!started || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
     std::cerr << "bench: " << argv[0] << " failed (status " << status << ")\n";
     std::exit(1);
   }

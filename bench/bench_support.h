@@ -29,7 +29,7 @@ std::string Describe(const Figures& f);
 std::string Ratio(const Figures& a, const Figures& b);
 
 // Runs argv[0] (a path) in cwd, its stdout to stdoutPath, stderr to /dev/null, and gives
-// the seconds it took from the fork to the end of the wait; exits the bench when the
+// the seconds it took from the spawn to the end of the wait; exits the bench when the
 // program fails.
 double TimeChild(const std::vector<std::string>& argv, const std::filesystem::path& cwd,
                  const std::string& stdoutPath = "/dev/null");

@@ -12,7 +12,6 @@
 
 #include "bench/bench_support.h"
 #include "bench/report_runs.h"
-#include "records/company/ledger_journal.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> rest;
@@ -21,14 +20,7 @@ int main(int argc, char** argv) {
   bench::ReportCompany large(o.company, o.keep);
   bench::QageFigures qage = bench::MeasureQage(large, o.runs);
 
-  std::string journal = (large.work / "ledger.journal").string();
-  std::string ledgerProgram = bench::FindOnPath("ledger");
-  bench::Figures ledger;
-  if (!ledgerProgram.empty() && company::WriteLedgerJournal(large.data.string(), journal)) {
-    ledger = bench::Measure(o.runs, [&] {
-      return bench::TimeChild({ledgerProgram, "-f", journal, "bal"}, large.work);
-    });
-  }
+  bench::Figures ledger = bench::MeasureLedgerBalance(large, o.runs);
 
   bench::ReportCompany empty({.vendors = 1, .entries = 0, .seed = 1,
                               .accountingDate = o.company.accountingDate});

@@ -7,6 +7,8 @@
 #include <sstream>
 #include <vector>
 
+#include "records/company/ledger_journal.h"
+
 namespace bench {
 namespace {
 
@@ -34,6 +36,8 @@ QageFigures MeasureQage(const ReportCompany& company, int runs) {
   return {Summarize(program), Summarize(cat)};
 }
 
+namespace {
+
 std::string FindOnPath(const std::string& program) {
   const char* path = std::getenv("PATH");
   std::stringstream dirs(path ? path : "");
@@ -42,6 +46,15 @@ std::string FindOnPath(const std::string& program) {
     if (!dir.empty() && access(candidate.c_str(), X_OK) == 0) return candidate;
   }
   return "";
+}
+
+}  // namespace
+
+Figures MeasureLedgerBalance(const ReportCompany& company, int runs) {
+  std::string ledger = FindOnPath("ledger");
+  std::string journal = (company.work / "ledger.journal").string();
+  if (ledger.empty() || !::company::WriteLedgerJournal(company.data.string(), journal)) return {};
+  return Measure(runs, [&] { return TimeChild({ledger, "-f", journal, "bal"}, company.work); });
 }
 
 }  // namespace bench

@@ -20,7 +20,8 @@ QageFigures MeasureQage(const ReportCompany& company, int runs);
 // cat of every data file to /dev/null, as a child process.
 double TimeCatOfDataFiles(const ReportCompany& company);
 
-// The full path of a program found on PATH; "" when there is none.
-std::string FindOnPath(const std::string& program);
+// ledger -f JOURNAL bal over the company's vendor ledger written as a journal, when the
+// ledger program is installed (scripts/setup.sh --bench); a median of 0 when it is not.
+Figures MeasureLedgerBalance(const ReportCompany& company, int runs);
 
 }  // namespace bench

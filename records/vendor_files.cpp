@@ -40,8 +40,8 @@ VendorIndexEntry ReadEntry(int file, std::int32_t entry) {
   return VendorIndexEntry::Decode(ReadRecord(file, entry + 1));
 }
 
-void WriteEntry(int file, std::int32_t entry, const VendorIndexEntry& e) {
-  platform::PutRecord(file, entry + 1, e.Encode());
+bool WriteEntry(int file, std::int32_t entry, const VendorIndexEntry& e) {
+  return platform::PutRecord(file, entry + 1, e.Encode());
 }
 
 VendorControlRecord ReadControl() { return VendorControlRecord::Decode(ReadRecord(kVendors, 1)); }
@@ -156,48 +156,51 @@ bool MergedEntries(std::int16_t n, std::int16_t m,
 
 // The side file: record 1 the new count (1-2), the overflow count merged (3-4) and the
 // completion mark (5-8); then the entries of the new APINDEX, blank ones up to its old count.
-void WriteSideFile(const std::vector<VendorIndexEntry>& merged, std::int16_t oldCount,
+// False when a write failed (and the handler went on): the side file is then not marked
+// complete, and APINDEX is not touched.
+bool WriteSideFile(const std::vector<VendorIndexEntry>& merged, std::int16_t oldCount,
                    std::int16_t overflowMerged) {
   std::int32_t records = std::max<std::int32_t>(static_cast<std::int32_t>(merged.size()), oldCount);
   for (std::int32_t i = 1; i <= records; ++i) {
     VendorIndexEntry e = i <= static_cast<std::int32_t>(merged.size())
                              ? merged[i - 1]
                              : VendorIndexEntry{std::string(6, ' '), 0};
-    WriteEntry(kMergeSideFileNumber, i, e);
+    if (!WriteEntry(kMergeSideFileNumber, i, e)) return false;
   }
-  platform::Flush(kMergeSideFileNumber);
+  if (!platform::Flush(kMergeSideFileNumber)) return false;
   std::string header = EncodeIndexCount(static_cast<std::int16_t>(merged.size()));
   PutInt16(header, 3, overflowMerged);
   PutText(header, 5, 4, kSideFileComplete);
-  platform::PutRecord(kMergeSideFileNumber, 1, header);
-  platform::Flush(kMergeSideFileNumber);
+  return platform::PutRecord(kMergeSideFileNumber, 1, header) &&
+         platform::Flush(kMergeSideFileNumber);
 }
 
 // Copies a complete side file into APINDEX, sets activeVendors and takes the merged entries
 // out of APOVER (entries that another user added after them stay). Idempotent: a stop in
 // the middle is finished by running it again.
-void FinishFromSideFile() {
+// False when a write failed (and the handler went on): the side file is then kept, so
+// that the next start finishes the merge.
+bool FinishFromSideFile() {
   std::string header = ReadRecord(kMergeSideFileNumber, 1);
   std::int16_t n = GetInt16(header, 1);
   std::int16_t merged = GetInt16(header, 3);
   std::int32_t records = platform::RecordCount(kMergeSideFileNumber) - 1;
   for (std::int32_t i = 1; i <= records; ++i)
-    platform::PutRecord(kIndex, i + 1, ReadRecord(kMergeSideFileNumber, i + 1));
-  platform::PutRecord(kIndex, 1, EncodeIndexCount(n));
-  platform::Flush(kIndex);
+    if (!platform::PutRecord(kIndex, i + 1, ReadRecord(kMergeSideFileNumber, i + 1))) return false;
+  if (!platform::PutRecord(kIndex, 1, EncodeIndexCount(n)) || !platform::Flush(kIndex))
+    return false;
 
   VendorControlRecord control = ReadControl();
   control.activeVendors = n;
-  platform::PutRecord(kVendors, 1, control.Encode());
-  platform::Flush(kVendors);
+  if (!platform::PutRecord(kVendors, 1, control.Encode()) || !platform::Flush(kVendors))
+    return false;
 
   std::int16_t m = ReadCount16(kOverflow);
   std::int16_t left = m > merged ? static_cast<std::int16_t>(m - merged) : 0;
   for (std::int16_t i = 1; i <= left; ++i)
-    WriteEntry(kOverflow, i, ReadEntry(kOverflow, merged + i));
-  if (left > 0) platform::PutRecord(kOverflow, 1, EncodeIndexCount(left));
-  platform::TruncateFile(kOverflow, left > 0 ? left + 1 : 0);
-  platform::Flush(kOverflow);
+    if (!WriteEntry(kOverflow, i, ReadEntry(kOverflow, merged + i))) return false;
+  if (left > 0 && !platform::PutRecord(kOverflow, 1, EncodeIndexCount(left))) return false;
+  return platform::TruncateFile(kOverflow, left > 0 ? left + 1 : 0) && platform::Flush(kOverflow);
 }
 
 // Opens the side file; true when it holds a complete merge. An empty or unfinished side file
@@ -454,17 +457,24 @@ void MergeVendorOverflow(std::vector<AddedVendor>& addedVendors,
   OpenVendorOverflow();
   platform::LockRecords(kVendors, 1, 1);
   LockIndexFiles();
-  if (OpenSideFile()) FinishFromSideFile();
-  platform::TruncateFile(kMergeSideFileNumber, 0);
-  // A damaged count or entry (raised by the checks) leaves both index files as they are.
-  std::int16_t n = ReadCount16(kIndex), m = n < 0 ? -1 : ReadCount16(kOverflow);
-  std::vector<VendorIndexEntry> merged;
-  if (n >= 0 && m >= 0 && MergedEntries(n, m, progress, merged)) {
-    WriteSideFile(merged, n, m);
-    FinishFromSideFile();
-    addedVendors.clear();
+  // A complete side file that could not be copied whole (a write failed and the handler
+  // went on) stays for the next start to finish.
+  bool finished = !OpenSideFile() || FinishFromSideFile();
+  if (finished) {
+    platform::TruncateFile(kMergeSideFileNumber, 0);
+    // A damaged count or entry (raised by the checks) leaves both index files as they are.
+    std::int16_t n = ReadCount16(kIndex), m = n < 0 ? -1 : ReadCount16(kOverflow);
+    std::vector<VendorIndexEntry> merged;
+    if (n >= 0 && m >= 0 && MergedEntries(n, m, progress, merged) &&
+        WriteSideFile(merged, n, m)) {
+      finished = FinishFromSideFile();
+      if (finished) addedVendors.clear();
+    }
   }
-  RemoveSideFile();
+  if (finished)
+    RemoveSideFile();
+  else
+    platform::CloseFile(kMergeSideFileNumber);
   UnlockIndexFiles();
   platform::UnlockRecords(kVendors, 1, 1);
   OpenVendorIndex();
@@ -475,8 +485,10 @@ void FinishVendorMerge() {
   OpenVendorOverflow();
   platform::LockRecords(kVendors, 1, 1);
   LockIndexFiles();
-  if (OpenSideFile()) FinishFromSideFile();
-  RemoveSideFile();
+  if (!OpenSideFile() || FinishFromSideFile())
+    RemoveSideFile();
+  else
+    platform::CloseFile(kMergeSideFileNumber);
   UnlockIndexFiles();
   platform::UnlockRecords(kVendors, 1, 1);
 }

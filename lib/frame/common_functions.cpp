@@ -10,6 +10,7 @@
 #include <type_traits>
 
 #include "lib/frame/decimal_digits.h"
+#include "lib/frame/safe_file_name.h"
 #include "lib/frame/shared_state.h"
 #include "lib/screen/drawing.h"
 #include "lib/screen/screen.h"
@@ -88,7 +89,9 @@ std::string BuildPath(std::string_view name, const char* extension) {
     path += s.dataDirectory;
     if (path.back() != '\\') path += '\\';
   }
-  path += name;
+  // The name is often built from data (a vendor code, a run tag, a year code): whatever
+  // that holds, the file stays a plain file of the data directory, one per name.
+  path += SafeFileName(name);
   return path + extension;
 }
 

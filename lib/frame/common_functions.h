@@ -51,7 +51,9 @@ void ShowMessageLine(std::int16_t row, std::int16_t col, std::string_view text);
 // columns (halves to the even neighbour).
 std::string CenterText(std::string_view text);
 
-// dataDrive ":" dataDirectory "\" name ".RND" (or ".NEW"), leaving out what is empty.
+// dataDrive ":" dataDirectory "\" name ".RND" (or ".NEW"), leaving out what is empty. The
+// name goes through SafeFileName (lib/frame/safe_file_name.h): one built from data stays a
+// plain file of the data directory, and names that differ stay apart.
 std::string BuildDataFileName(std::string_view name);
 std::string BuildWorkFileName(std::string_view name);
 

@@ -4,7 +4,6 @@
 #include <cstdio>
 
 #include "lib/frame/common_functions.h"
-#include "lib/frame/safe_file_name.h"
 #include "lib/frame/shared_state.h"
 
 std::string StationCacheDigits(std::string_view stationId) {
@@ -18,7 +17,7 @@ std::string StationCacheDigits(std::string_view stationId) {
 
 std::string TextSearchCacheName(std::string_view kindCode) {
   return BuildWorkFileName(
-      SafeFileName("TEXT" + std::string(kindCode) + StationCacheDigits(Shared().stationId)));
+      "TEXT" + std::string(kindCode) + StationCacheDigits(Shared().stationId));
 }
 
 int CacheRecordLength(const SearchKind& kind, int keyLen,

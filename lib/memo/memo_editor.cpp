@@ -5,7 +5,6 @@
 
 #include "lib/frame/common_functions.h"
 #include "lib/frame/program_transfer.h"
-#include "lib/frame/safe_file_name.h"
 #include "lib/frame/shared_state.h"
 #include "lib/input/yes_no_prompt.h"
 #include "lib/memo/memo_buffer.h"
@@ -180,7 +179,7 @@ std::string MemoFileName(const std::string& contextKey) {
   if (contextKey.size() < 4 || contextKey[0] != '@') return "";
   std::string kind = contextKey.substr(1, 2);
   if (kind != "AP" && kind != "AR") return "";
-  std::string code = SafeFileName(contextKey.substr(3, 6));
+  std::string code = TrimRight(contextKey.substr(3, 6));
   if (code.empty()) return "";
   std::string name = BuildDataFileName(kind + code);
   return name.substr(0, name.size() - 4) + ".MEO";

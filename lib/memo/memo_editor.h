@@ -22,6 +22,6 @@ void SetMemoEditor(MemoEditorHook editor);
 void EditContextMemo();
 
 // The memo file of a context key ("" when the key names no memo); the code part goes through
-// SafeFileName, so the name never leaves the data directory.
+// SafeFileName (in BuildDataFileName), so the name never leaves the data directory.
 //   MemoFileName("@APV001  ") -> "F:DATA\APV001.MEO" (drive F, directory DATA)
 std::string MemoFileName(const std::string& contextKey);

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <map>
 
@@ -69,6 +70,9 @@ bool ProgramFileIsOpen(int fileNumber) { return OpenFiles().count(fileNumber) !=
 std::string ReadProgramFile(int fileNumber, std::uint64_t offset, std::size_t size) {
   auto it = OpenFiles().find(fileNumber);
   if (it == OpenFiles().end()) return "";
+  // A size read from a damaged header can pass the file: only what the file holds is read.
+  std::uint64_t length = ProgramFileSize(fileNumber);
+  size = offset >= length ? 0 : static_cast<std::size_t>(std::min<std::uint64_t>(size, length - offset));
   std::string bytes(size, '\0');
   std::size_t done = 0;
   while (done < size) {
