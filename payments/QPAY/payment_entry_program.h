@@ -61,6 +61,13 @@ class PaymentEntryProgram {
   bool EditGridRow(int row, std::string& key);
   bool LeaveGrid();
 
+  // The posting.
+  void Post();
+  // The division and profit centre of account's slots, asked on row 24 after message; false
+  // when F10 left the choice or the account has no slot.
+  bool ChooseSlot(const std::string& account, int message, int col, std::string& division,
+                  std::string& profitCenter);
+
   const std::string& M(int i) const { return frame_.Message(i); }
   int Column(int k) const { return columns_[k].column; }
   int Width(int k) const { return columns_[k].width; }
@@ -88,6 +95,8 @@ class PaymentEntryProgram {
   double ledgerTotal_ = 0, discountTotal_ = 0, overdueInterest_ = 0, convertedAmount_ = 0;
   int openInvoices_ = 0;
   std::vector<EntryRow> workRows_;
+  std::vector<EntryRow> savedRows_;
+  double depositApplied_ = 0, reversedDeposit_ = 0;
 
   // The grid.
   std::vector<EntryRow> grid_;

@@ -318,11 +318,14 @@ bool PaymentEntryProgram::LeaveGrid() {
   }
   for (std::size_t i = 0; i < saved.size(); ++i)
     platform::PutRecord(kFirstWorkFile, static_cast<std::int32_t>(i + 1), saved[i].Encode());
-  h_.paymentAmount = discountTotal_ = 0;
+  h_.paymentAmount = discountTotal_ = depositApplied_ = reversedDeposit_ = 0;
   bool somethingToPost = false;
   for (const EntryRow& r : saved) {
     h_.paymentAmount = R2(h_.paymentAmount + r.amountToApply);
     discountTotal_ = R2(discountTotal_ + r.discountToTake);
+    if (r.IsDeposit()) depositApplied_ = R2(depositApplied_ + r.debitToApply);
+    if (r.IsDebitNote() && h_.transactionType == "C")
+      reversedDeposit_ = R2(reversedDeposit_ + r.amountToApply);
     if (R2(r.amountToApply + r.discountToTake + r.debitToApply) > 0) somethingToPost = true;
   }
   if (somethingToPost) {
@@ -330,6 +333,7 @@ bool PaymentEntryProgram::LeaveGrid() {
     if (R2(h_.paymentAmount) != 0) SPQPAY02(M(msg::kOverdueInterest), text, overdueInterest_);
     if (h_.transactionType == "P") printedByComputer_ = AskPrintedByComputer();
   }
+  savedRows_ = saved;
   grid_.clear();
   page_ = 1;
   ShowGridPage();
@@ -340,6 +344,7 @@ bool PaymentEntryProgram::LeaveGrid() {
   Color(s.frameColor, s.backgroundColor);
   for (int r = 19; r <= 22; ++r) PrintAt(r, 1, gridLine2_);
   Color(s.textColor, s.backgroundColor);
+  if (somethingToPost) Post();
   return true;
 }
 

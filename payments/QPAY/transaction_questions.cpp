@@ -30,8 +30,13 @@ bool IsCashVendor(const std::string& code) { return code == records::kCashVendor
 }  // namespace
 
 void PaymentEntryProgram::RunTransaction() {
+  const SharedState& s = Shared();
   ledgerOnly_ = false;
   printedByComputer_ = false;
+  // The rates are the vendor's for every transaction, whatever the last one's question made
+  // of them.
+  if (records::TrimRight(vendorCurrency_) != records::TrimRight(s.countryCode))
+    h_.exchangeRate = secondRate_ = s.exchangeRate == 0 ? 1.0f : s.exchangeRate;
   int step = 1;
   while (step >= 1) {
     Answer a = Answer::kGiven;
@@ -54,6 +59,9 @@ void PaymentEntryProgram::RunTransaction() {
   if (h_.applyMethod == "M") ToManualPurchase();
   if (h_.transactionType == "D") {
     printedByComputer_ = AskPrintedByComputer();
+    savedRows_.clear();
+    discountTotal_ = depositApplied_ = reversedDeposit_ = overdueInterest_ = 0;
+    Post();
     return;
   }
   RunGrid();

@@ -130,7 +130,8 @@ PaymentEntryResult PostPaymentEntry(const PaymentTransaction& t, const PaymentRu
                                     const std::vector<records::PaymentGlRecord>& lines,
                                     const PostingProgress& progress) {
   PaymentEntryResult result;
-  PaymentLocks locks(run.period, PaymentLocks::kPostingFiles);
+  PaymentLocks locks(run.period,
+                     t.ledgerOnly ? PaymentLocks::kLedgerOnly : PaymentLocks::kPostingFiles);
   result.checkNumber = PaymentCheckNumber(t.checkEntry, t.amount, run.bankSlot, progress.checkNumber);
   records::VendorChain chain = records::ReadVendorChain(t.vendorRecord);
   std::vector<PaymentEntryRow> rows = saved;

@@ -20,9 +20,11 @@ std::string PeriodCode(int period) {
 PaymentLocks::PaymentLocks(int period, Files files)
     : intent_(PostingIntentName()), files_(files) {
   Shared().fileWaitSeconds = 30;
-  platform::LockFile(kAccountTotalsFile);
-  OpenPeriodBatch(PeriodCode(period));
-  platform::LockFile(kPeriodBatchFile);
+  if (files_ != kLedgerOnly) {
+    platform::LockFile(kAccountTotalsFile);
+    OpenPeriodBatch(PeriodCode(period));
+    platform::LockFile(kPeriodBatchFile);
+  }
   platform::LockFile(kVendorFile);
   platform::LockFile(kVendorLedgerFile);
   if (files_ == kWithSelectionGlFile) {
@@ -40,10 +42,12 @@ PaymentLocks::~PaymentLocks() {
   OpenVendorLedger();
   platform::UnlockFile(kVendorFile);
   OpenVendorFile();
-  platform::UnlockFile(kPeriodBatchFile);
-  platform::CloseFile(kPeriodBatchFile);
-  platform::UnlockFile(kAccountTotalsFile);
-  OpenAccountTotals();
+  if (files_ != kLedgerOnly) {
+    platform::UnlockFile(kPeriodBatchFile);
+    platform::CloseFile(kPeriodBatchFile);
+    platform::UnlockFile(kAccountTotalsFile);
+    OpenAccountTotals();
+  }
   Shared().fileWaitSeconds = 0;
 }
 

@@ -35,7 +35,9 @@ struct PaymentRun {
 
 class PaymentLocks {
  public:
-  enum Files { kPostingFiles, kWithSelectionGlFile };
+  // kLedgerOnly: a posting to the vendor ledger alone takes neither GLBUDGET nor a batch
+  // file (its period may be 0, which names none).
+  enum Files { kPostingFiles, kWithSelectionGlFile, kLedgerOnly };
   PaymentLocks(int period, Files files);
   ~PaymentLocks();
   PaymentLocks(const PaymentLocks&) = delete;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "lib/frame/program_frame.h"
+#include "lib/print/report_line.h"
 #include "records/ledger_report_request.h"
 #include "records/vendor_records.h"
 #include "reports/QLED/ledger_items.h"
@@ -56,8 +57,8 @@ class LedgerReport {
   void PrintDetailVendor(const records::VendorRecord& vendor, const VendorLedger& ledger);
   void PrintSummaryVendor(const records::VendorRecord& vendor, const VendorLedger& ledger);
   void PrintVendorBalance(const VendorLedger& ledger);
-  void PrintTermsColumns(const records::LedgerEntry& e, int daysPastDue);
-  void PrintVendorName(const records::VendorRecord& vendor, bool fullWidth);
+  void PrintTermsColumns(ReportLine& line, const records::LedgerEntry& e, int daysPastDue);
+  void PrintVendorName(ReportLine& line, const records::VendorRecord& vendor, bool fullWidth);
   bool IsPeriodPosting(const records::LedgerEntry& e) const;
   // Esc: the cancel line, and the walk ends.
   bool CancelRequested();

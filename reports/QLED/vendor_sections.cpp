@@ -4,7 +4,7 @@
 
 #include "lib/frame/common_functions.h"
 #include "lib/frame/shared_state.h"
-#include "lib/print/report_channel.h"
+#include "lib/print/report_line.h"
 #include "lib/screen/drawing.h"
 #include "lib/screen/screen.h"
 #include "records/record_bytes.h"
@@ -23,7 +23,8 @@ std::string TypeCode(std::int16_t type) {
   return type >= 2 && type <= 8 ? kCodes[type - 2] : "  ";
 }
 
-std::string Plain(double x) { return records::Trim(NumberText(x)); }
+// A whole number as decimal text without the leading blank of a number text.
+std::string Plain(int n) { return std::to_string(n); }
 
 }  // namespace
 
@@ -38,26 +39,28 @@ std::string LedgerReport::TermsText(const records::LedgerEntry& e) const {
   return text + Mess(49);
 }
 
-void LedgerReport::PrintTermsColumns(const records::LedgerEntry& e, int daysPastDue) {
+void LedgerReport::PrintTermsColumns(ReportLine& line, const records::LedgerEntry& e,
+                                     int daysPastDue) {
   ++vendorLines_;
   if (HasTerms(e)) {
     if (daysPastDue > 0) {
-      ReportTab(Tab(3));
-      ReportPrint(RightJustify(Plain(daysPastDue), 4));
+      line.Tab(Tab(3));
+      line.Print(RightJustify(Plain(daysPastDue), 4));
     }
-    ReportTab(Tab(4));
-    ReportPrint(TermsText(e));
+    line.Tab(Tab(4));
+    line.Print(TermsText(e));
   }
-  ReportTab(Tab(5));
-  ReportPrint(e.division);
+  line.Tab(Tab(5));
+  line.Print(e.division);
 }
 
-void LedgerReport::PrintVendorName(const records::VendorRecord& vendor, bool fullWidth) {
+void LedgerReport::PrintVendorName(ReportLine& line, const records::VendorRecord& vendor,
+                                   bool fullWidth) {
   PageHeadWhenDue();
-  ReportTab(Tab(1));
-  ReportPrint(vendor.vendorCode);
-  ReportTab(Tab(2));
-  ReportPrint(fullWidth ? LeftJustify(vendor.vendorName, 30) : records::TrimRight(vendor.vendorName));
+  line.Tab(Tab(1));
+  line.Print(vendor.vendorCode);
+  line.Tab(Tab(2));
+  line.Print(fullWidth ? LeftJustify(vendor.vendorName, 30) : records::TrimRight(vendor.vendorName));
 }
 
 bool LedgerReport::IsPeriodPosting(const records::LedgerEntry& e) const {
@@ -123,32 +126,33 @@ void LedgerReport::PrintDetailVendor(const records::VendorRecord& vendor,
       }
       if (CancelRequested()) break;
       if (!IsPeriodPosting(e)) continue;
-      if (vendorLines_ == 0) PrintVendorName(vendor, false);
-      PrintTermsColumns(e, p);
+      ReportLine line;
+      if (vendorLines_ == 0) PrintVendorName(line, vendor, false);
+      PrintTermsColumns(line, e, p);
       if (e.entryType == records::entry_type::kInvoice ||
           e.invoiceNumber == records::kDebitNoteInvoice) {
-        ReportTab(Tab(6));
-        ReportPrint(e.invoiceNumber);
+        line.Tab(Tab(6));
+        line.Print(e.invoiceNumber);
       }
-      ReportTab(Tab(7));
-      ReportPrint(FormatDisplayDate(e.entryDate));
+      line.Tab(Tab(7));
+      line.Print(FormatDisplayDate(e.entryDate));
       if (e.entryType > 1) {
-        ReportTab(Tab(8));
-        ReportPrint(TypeCode(e.entryType) + LeftJustify(e.referenceNumber, 6));
+        line.Tab(Tab(8));
+        line.Print(TypeCode(e.entryType) + LeftJustify(e.referenceNumber, 6));
       }
       const double s = SignedAmount(e);
       if (s < 0) {
-        ReportTab(Tab(9));
-        ReportPrintUsing(kAmount, {std::fabs(s)});
+        line.Tab(Tab(9));
+        line.PrintUsing(kAmount, {std::fabs(s)});
       } else if (s > 0) {
-        ReportTab(Tab(10));
-        ReportPrintUsing(kAmount, {s});
+        line.Tab(Tab(10));
+        line.PrintUsing(kAmount, {s});
       }
       if (last) {
-        ReportTab(Tab(11));
-        ReportPrintUsing(kAmount, {b});
+        line.Tab(Tab(11));
+        line.PrintUsing(kAmount, {b});
       }
-      ReportPrintLine();
+      line.End();
       ++state_.lineCount;
       if (e.nextEntry != 0) PageHeadWhenDue();
     }
@@ -170,19 +174,20 @@ void LedgerReport::PrintSummaryVendor(const records::VendorRecord& vendor,
     reportTotal_ = RoundAmount(reportTotal_ + b, 2);
     if (p > 0) pastDueTotal_ = RoundAmount(pastDueTotal_ + b, 2);
     if (CancelRequested()) break;
-    if (vendorLines_ == 0) PrintVendorName(vendor, true);
-    PrintTermsColumns(lead, p);
-    ReportTab(Tab(6));
-    ReportPrint(lead.invoiceNumber);
-    ReportTab(Tab(7));
-    ReportPrint(FormatDisplayDate(lead.entryDate));
-    ReportTab(Tab(8));
-    ReportPrintUsing(kAmount, {s});
-    ReportTab(Tab(9));
-    ReportPrintUsing(kAmount, {b});
-    ReportTab(Tab(10));
-    ReportPrint(item.lastPaymentText);
-    ReportPrintLine();
+    ReportLine line;
+    if (vendorLines_ == 0) PrintVendorName(line, vendor, true);
+    PrintTermsColumns(line, lead, p);
+    line.Tab(Tab(6));
+    line.Print(lead.invoiceNumber);
+    line.Tab(Tab(7));
+    line.Print(FormatDisplayDate(lead.entryDate));
+    line.Tab(Tab(8));
+    line.PrintUsing(kAmount, {s});
+    line.Tab(Tab(9));
+    line.PrintUsing(kAmount, {b});
+    line.Tab(Tab(10));
+    line.Print(item.lastPaymentText);
+    line.End();
     ++state_.lineCount;
     PageHeadWhenDue();
   }
@@ -191,23 +196,25 @@ void LedgerReport::PrintSummaryVendor(const records::VendorRecord& vendor,
 
 void LedgerReport::PrintVendorBalance(const VendorLedger& ledger) {
   const double c = RoundAmount((closingRate_ - 1) * ledger.ForeignAmount(), 4);
+  ReportLine line;
   if (c != 0) {
-    ReportTab(Tab(2) + 10);
-    ReportPrint(Mess(42) + NumberText(closingRate_) + ") ");
-    ReportTab(Tab(6) - 19);
-    ReportPrint(Mess(43));
-    ReportTab(Tab(6));
-    ReportPrintUsing(kAmount, {c});
+    line.Tab(Tab(2) + 10);
+    line.Print(Mess(42) + NumberText(closingRate_) + ") ");
+    line.Tab(Tab(6) - 19);
+    line.Print(Mess(43));
+    line.Tab(Tab(6));
+    line.PrintUsing(kAmount, {c});
     vendorTotal_ = RoundAmount(vendorTotal_ + c, 2);
     reportTotal_ = RoundAmount(reportTotal_ + c, 2);
     conversionTotal_ = RoundAmount(conversionTotal_ + c, 4);
   }
-  ReportTab(Tab(9));
-  ReportPrint(Mess(50));
-  ReportTab(Tab(11));
-  ReportPrintUsing(kAmount, {vendorTotal_});
-  ReportPrintLine(" <");
-  ReportPrintLine();
+  line.Tab(Tab(9));
+  line.Print(Mess(50));
+  line.Tab(Tab(11));
+  line.PrintUsing(kAmount, {vendorTotal_});
+  line.Print(" <");
+  line.End();
+  line.End();
   state_.lineCount += 2;
   PageHeadWhenDue();
 }

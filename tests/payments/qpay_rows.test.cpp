@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "lib/frame/shared_state.h"
+#include "lib/frame/common_functions.h"
 #include "payments/QPAY/entry_rows.h"
+#include "payments/QPAY/payment_lines.h"
 #include "payments/common/payment_handover.h"
 
 using records::ChainedEntry;
@@ -104,6 +106,40 @@ TEST(PaymentHandover, FieldsSurviveTheTransferAndAShortExtensionIsNone) {
   cut.pop_back();
   EXPECT_FALSE(PaymentHandover::Decode(cut, back));
   EXPECT_EQ(back.vendorCode, "");
+}
+
+}  // namespace
+
+namespace {
+
+// A foreign payment of 100 at the rate the user's converted amount gave, and at the shared
+// rate when the question is not asked: the exchange line balances the converted lines.
+TEST(PaymentLines, TheExchangeLineBalancesAForeignPayment) {
+  for (double rate : {1.3745, 1.25}) {
+    qpay::PaymentLineInput in;
+    in.kind = 'P';
+    in.vendorCode = "F001  ";
+    in.vendorName = "Foreign";
+    in.payment = 100;
+    in.apAccount = "2000";
+    in.bankAccount = "1000";
+    in.discountAccount = "4900";
+    in.exchangeAccount = "4950";
+    in.exchangeRate = in.secondRate = rate;
+    qpay::EntryRow row;
+    row.invoiceNumber = "   100";
+    row.itemDate = "06.01.91";
+    row.openBalance = row.amountToApply = 100;
+    in.rows = {row};
+    std::vector<records::PaymentGlRecord> lines = qpay::PaymentGlLines(in);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[1].line.lineAccount, "4950  ");
+    double sum = 0;
+    for (const auto& l : lines) sum += qpay::PostedAmount(in, l);
+    EXPECT_NEAR(sum, 0, 1e-9) << rate;
+    EXPECT_DOUBLE_EQ(qpay::PostedAmount(in, lines[2]), -RoundAmount(100 * rate, 2));
+    EXPECT_EQ(lines[2].lineReference, "060191");
+  }
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "payments/QPAY/entry_rows.h"
+#include "records/gl_records.h"
+#include "records/ledger_records.h"
+#include "records/vendor_records.h"
 #include "tests/posting/posting_fixture.h"
 #include "tests/posting/qpst_scenario.h"
 
@@ -74,7 +77,8 @@ TEST(QpayScreens, PayAllInvoicesAppliesTheDebitNoteAndSavesTheRows) {
   // Payment, "Pay all invoices" (one invoice open), next number, the accounting date; the
   // grid as applied, F10; no overdue interest; printed by computer.
   ASSERT_EQ(run.Run("V001{Enter}{Enter}{Enter}{Enter}{Enter}{snap grid}{F10}{snap interest}"
-                    "{Enter}{snap printed}Y",
+                    "{Enter}{snap printed}Y{snap division}{Enter}{Enter}{Enter}{Enter}{snap confirm}Y"
+                    "{snap after}",
                     "QPAY"),
             0);
   std::string grid = run.Snap("grid");
@@ -90,6 +94,68 @@ TEST(QpayScreens, PayAllInvoicesAppliesTheDebitNoteAndSavesTheRows) {
   EXPECT_TRUE(Shows(run.Row("interest", 24), "Enter overdue interest?")) << run.Snap("interest");
   EXPECT_TRUE(Shows(run.Row("printed", 24), "Will check be printed by computer?"))
       << run.Snap("printed");
+  EXPECT_TRUE(Shows(run.Row("division", 24), "Post to A/P in division")) << run.Snap("division");
+  EXPECT_TRUE(Shows(run.Row("confirm", 24), "Post this entry (y/n)?")) << run.Snap("confirm");
+  // Posted: the cash and the debit applied to the invoice, the note's use; the batch's
+  // accounts payable +30.00 and bank -30.00; the vendor's balance at 0.
+  records::VendorRecord v = records::VendorRecord::Decode(RecordOfFile(
+      run.DataFile("APVEND.RND"), records::kVendorRecordLength, run.company.VendorRecordOf("V001")));
+  EXPECT_EQ(v.vendorBalance, 0.0) << run.Snap("after");
+  auto batch = [&](int record) {
+    return records::GlBatchRecord::Decode(
+        RecordOfFile(run.DataFile("GLBKET18.RND"), records::kGlBatchRecordLength, record));
+  };
+  EXPECT_EQ(batch(2).batchKey + batch(2).journalCode, "2000  0101CD");
+  EXPECT_EQ(batch(2).lineAmount, 30.0);
+  EXPECT_EQ(batch(3).batchKey, "1000  0101");
+  EXPECT_EQ(batch(3).lineAmount, -30.0);
+  EXPECT_EQ(batch(3).vendorMarks.substr(0, 7), "V001  N");
+}
+
+TEST(QpayScreens, ADepositOf250GoesToDepositsAndTheBank) {
+  QpstScenario run("qpay-deposit", PaymentPrograms());
+  AddPaymentCompany(run.company);
+  run.Build();
+  ASSERT_EQ(run.Run("V001{Enter}{Down}{Down}{Enter}{Enter}{Enter}250{Enter}{Enter}"
+                    "{Enter}{Enter}{Enter}{Enter}Y{snap after}",
+                    "QPAY"),
+            0);
+  records::VendorRecord v = records::VendorRecord::Decode(RecordOfFile(
+      run.DataFile("APVEND.RND"), records::kVendorRecordLength, run.company.VendorRecordOf("V001")));
+  EXPECT_EQ(v.vendorBalance, -30.0 + 250.0) << run.Snap("after");
+  records::LedgerEntry e = records::LedgerEntry::Decode(
+      RecordOfFile(run.DataFile("APBKET.RND"), records::kLedgerRecordLength, 4));
+  EXPECT_EQ(e.entryType, records::entry_type::kDeposit);
+  EXPECT_EQ(e.referenceNumber, "DP1001");
+  EXPECT_EQ(e.entryAmount, 250.0);
+  auto batch = [&](int record) {
+    return records::GlBatchRecord::Decode(
+        RecordOfFile(run.DataFile("GLBKET18.RND"), records::kGlBatchRecordLength, record));
+  };
+  EXPECT_EQ(batch(2).batchKey, "2050  0101");
+  EXPECT_EQ(batch(2).lineAmount, 250.0);
+  EXPECT_EQ(batch(3).batchKey, "1000  0101");
+  EXPECT_EQ(batch(3).lineAmount, -250.0);
+}
+
+TEST(QpayScreens, ALedgerOnlyPaymentChangesTheLedgerAndTheVendorAlone) {
+  QpstScenario run("qpay-ledger-only", PaymentPrograms());
+  AddPaymentCompany(run.company);
+  run.Build();
+  auto before = DataFiles(run.DataDir().string());
+  // "A/P ledger only", then Payment, "Pay all invoices", number 77, the date.
+  ASSERT_EQ(run.Run("V001{Enter}{Down}{Down}{Down}{Enter}{Enter}{Enter}77{Enter}{Enter}"
+                    "{F10}{Enter}Y{Enter}{Enter}{Enter}{Enter}Y{snap after}",
+                    "QPAY"),
+            0);
+  auto after = DataFiles(run.DataDir().string());
+  EXPECT_NE(after["APBKET.RND"], before["APBKET.RND"]) << run.Snap("after");
+  for (const auto& [name, bytes] : after)
+    if (name != "APBKET.RND" && name != "APVEND.RND" && name != "APINTENT.RND" &&
+        name.find(".NEW") == std::string::npos) {
+      EXPECT_EQ(bytes, before[name]) << name;
+    }
+  EXPECT_FALSE(after.count("GLBKET00.RND"));
 }
 
 }  // namespace

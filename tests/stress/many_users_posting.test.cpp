@@ -4,8 +4,10 @@
 // (the chains, the balances, the counts, the batch and its totals).
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <set>
 
+#include "payments/posting/entry_posting.h"
 #include "records/company/company_check.h"
 #include "records/ledger_chain.h"
 #include "records/record_bytes.h"
@@ -23,6 +25,7 @@ class ManyUsersPosting : public CompanyTest {
   void SetUp() override {
     CompanyTest::SetUp();
     AddPostingCompany(company);
+    company.Account("1000", "Bank", "B", {{"01", "01"}}).SpecialAccount(2, "1000");
     for (int v = 2; v <= kVendors; ++v)
       company.Vendor({.code = "V00" + std::to_string(v), .name = "Vendor", .expenseAccount = "5000"});
     Build();
@@ -72,6 +75,66 @@ TEST_F(ManyUsersPosting, EveryPostingGoesInWholeAndTheFilesStayConsistent) {
   for (int u = 0; u < users; ++u)
     for (int i = 0; i < perUser; ++i) expected -= 10 + u + i;
   EXPECT_DOUBLE_EQ(total, expected);
+}
+
+// Deposits through the payment posting (each user with a run tag of its own, the check
+// number taken as "NEXT #") beside invoices through QPST's posting: every deposit gets a
+// number of its own, and the files stay consistent.
+TEST_F(ManyUsersPosting, PaymentsBesideInvoicesTakeCheckNumbersOfTheirOwn) {
+  const int users = StressScale(4, 12), perUser = StressScale(5, 50);
+  std::vector<std::unique_ptr<testsupport::ChildProcess>> running;
+  testsupport::TempDirectory numbers;
+  for (int u = 0; u < users; ++u) {
+    running.push_back(std::make_unique<testsupport::ChildProcess>([&, u] {
+      OpenFiles();
+      std::string taken;
+      for (int i = 0; i < perUser; ++i) {
+        std::string vendor = "V00" + std::to_string(1 + (u + i) % kVendors);
+        if (u % 2 == 0) {
+          auto r = InvoiceRequest(company.VendorRecordOf(vendor), vendor,
+                                  std::to_string(1000 * (u + 1) + i), 20);
+          if (qpst::PostTransaction(r).outcome != PostingOutcome::kPosted) return 1;
+          continue;
+        }
+        Shared().runTag = std::to_string(10 + u);
+        OpenPaymentWorkFile();
+        OpenPaymentGlWorkFile();
+        payments::PaymentTransaction deposit;
+        deposit.kind = payments::PaymentTransaction::kDeposit;
+        deposit.vendorRecord = company.VendorRecordOf(vendor);
+        deposit.checkEntry = "NEXT #";
+        deposit.amount = 5;
+        deposit.ledgerOnly = true;
+        payments::PaymentRun run;
+        run.bankAccount = "1000";
+        run.apDivision = run.apProfitCenter = run.bankDivision = run.bankProfitCenter = "01";
+        run.checkDate = "910620";
+        run.period = 18;
+        run.checkEntry = "NEXT #";
+        run.apAccount = "2000";
+        taken += payments::PostPaymentEntry(deposit, run, {}, {}).checkNumber + "\n";
+      }
+      std::ofstream(numbers.File(std::to_string(u))) << taken;
+      platform::CloseAllFiles();
+      return 0;
+    }));
+  }
+  for (auto& user : running) EXPECT_EQ(user->Wait(), 0);
+  platform::CloseAllFiles();
+  for (const std::string& failure : company::PostingInvariantFailures(dir.path()))
+    ADD_FAILURE() << failure;
+  std::set<std::string> checks;
+  int deposits = 0;
+  for (int u = 1; u < users; u += 2) {
+    std::ifstream in(numbers.File(std::to_string(u)));
+    for (std::string number; std::getline(in, number); ++deposits)
+      EXPECT_TRUE(checks.insert(number).second) << "check " << number << " given twice";
+  }
+  EXPECT_EQ(deposits, (users / 2) * perUser);
+  OpenFiles();
+  double total = 0;
+  for (int v = 1; v <= kVendors; ++v) total += Vendor("V00" + std::to_string(v)).vendorBalance;
+  EXPECT_DOUBLE_EQ(total, -20.0 * ((users + 1) / 2) * perUser + 5.0 * deposits);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "lib/date/century.h"
 #include "lib/frame/common_functions.h"
 #include "lib/frame/data_files.h"
 #include "lib/frame/print_picture.h"
@@ -63,10 +64,8 @@ void VendorInquiry::ShowPeriodLine() {
   const std::string name =
       month >= 1 && month < static_cast<int>(monthNames_.size()) ? monthNames_[month] : "";
   Color(15, s.backgroundColor);
-  // Blanks behind it cover a longer line of an earlier range.
-  PrintAt(16, 3, LeftJustify(Message(msg::kEndingText) + name + " " + periodEnd_.substr(4, 2) +
-                                 ", 19" + periodEnd_.substr(0, 2),
-                             24));
+  PrintAt(16, 3, Message(msg::kEndingText) + name + " " + periodEnd_.substr(4, 2) + ", " +
+                     FullYearText(periodEnd_.substr(0, 2)));
 }
 
 bool VendorInquiry::AskVendorCode() {
@@ -108,6 +107,7 @@ bool VendorInquiry::AskVendorCode() {
 
 void VendorInquiry::TakeVendor(std::int16_t record) {
   SharedState& s = Shared();
+  vendorRecord_ = record;
   vendor_ = records::ReadVendorRecord(record);
   vendorCode_ = LeftJustify(vendor_.vendorCode, 6);
   s.contextKey = "@AP" + vendorCode_;
@@ -124,7 +124,8 @@ void VendorInquiry::BlankVendorDetail() {
 
 double VendorInquiry::BalanceOwing() const {
   double total = 0;
-  for (const records::ChainedEntry& c : records::ChainEntries(vendor_.ledgerHead)) {
+  const records::VendorChain chain = records::ReadVendorChain(vendorRecord_);
+  for (const records::ChainedEntry& c : records::ChainEntries(chain)) {
     if (periodEnd_ < c.entry.entryDate) continue;
     total -= RoundAmount(c.entry.entryAmount, 2);
   }

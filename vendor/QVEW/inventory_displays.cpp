@@ -6,6 +6,7 @@
 #include "lib/frame/shared_state.h"
 #include "lib/screen/drawing.h"
 #include "lib/screen/screen.h"
+#include "platform/files/read_snapshot.h"
 #include "platform/files/record_files.h"
 #include "records/foreign_chain.h"
 #include "records/record_bytes.h"
@@ -33,6 +34,7 @@ void VendorInquiry::ShowInventoryPurchases() {
   std::vector<DisplayLine> lines;
   if (AskDateRange(43, 56, false) &&
       OpenExistingFile(kInventoryPurchaseFile, "INBKET", records::kInventoryPurchaseLength)) {
+    platform::ReadSnapshot walk({kInventoryPurchaseFile});
     std::vector<records::InventoryPurchaseRecord> chain;
     for (const auto& c : records::ForeignChain(
              kInventoryPurchaseFile, vendor_.inventoryPurchaseHead,
@@ -65,6 +67,7 @@ void VendorInquiry::ShowOutstandingOrders() {
     if (trackingMode_ != "N") {
       OpenExistingFile(kSerialFile, "INSERIAL", records::kSerialNumberLength);
     }
+    platform::ReadSnapshot walk({kOrderHeaderFile, kOrderLineFile, kSerialFile});
     collected = CollectOrderLines(vendor_.purchaseOrderHead, trackingMode_, periodStart_,
                                   periodEnd_);
   }

@@ -47,7 +47,8 @@ void VendorInquiry::ShowVendorLedger() {
                             {FormatDisplayDate(periodStart_), FormatDisplayDate(periodEnd_)}));
   LedgerListing listing;
   if (AskDateRange(39, 52, true)) {
-    listing = ListLedgerGroups(records::ChainEntries(vendor_.ledgerHead), periodStart_, periodEnd_);
+    listing = ListLedgerGroups(records::ChainEntries(records::ReadVendorChain(vendorRecord_)),
+                               periodStart_, periodEnd_);
   }
   const auto [emptyCol, emptyRow] = EmptyRow(ledgerGrid_.widths);
   for (const LedgerLine& l : listing.lines) {

@@ -75,6 +75,7 @@ class VendorInquiry {
   std::string workFileName_;
   std::int16_t indexCount_ = 0, activeVendors_ = 0;
 
+  std::int16_t vendorRecord_ = 0;
   records::VendorRecord vendor_;
   std::string vendorCode_ = std::string(6, ' ');
   bool printRequested_ = false;
