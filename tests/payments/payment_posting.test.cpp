@@ -173,10 +173,13 @@ TEST_F(PreparationPosting, AnInvoiceSettledByADebitNoteLeavesTheBalance) {
   EXPECT_EQ(shape, (std::vector<std::string>{"   100/1/-50", "   100/3/ 50", " DEBIT/3/ 50",
                                              " DEBIT/4/-50"}));
   EXPECT_EQ(chain[1].entry.entryDescription, LeftJustify("DEBIT APPLIED WITH CK#      1", 30));
-  // A bank line of 0.00 carrying the debit, no accounts-payable line.
+  // A bank line of 0.00 carrying the debit, no accounts-payable line; the line of 0.00 is
+  // not written to the batch, which gets no posting at all.
   ASSERT_EQ(result.glLines.size(), 1u);
   EXPECT_EQ(result.glLines[0].lineAmount, 0);
   EXPECT_EQ(result.glLines[0].lineDebit, 50);
+  OpenPeriodBatch("18");
+  EXPECT_EQ(platform::FileLength(kPeriodBatchFile), 0);
   ExpectInvariants();
 }
 
