@@ -14,6 +14,7 @@
 #include "lib/frame/shared_state.h"
 #include "lib/print/form_printer_table.h"
 #include "lib/print/printer_catalog.h"
+#include "payments/posting/preparation_posting.h"
 #include "platform/files/record_files.h"
 #include "records/batch_posting.h"
 #include "records/check_form.h"
@@ -21,6 +22,7 @@
 #include "records/gl_records.h"
 #include "records/record_bytes.h"
 #include "records/vendor_records.h"
+#include "tests/payments/payment_fixture.h"
 #include "tests/support/program_dir.h"
 #include "tests/support/program_scenario.h"
 #include "tests/support/test_files.h"
@@ -416,6 +418,51 @@ TEST(CheckRun, ADamagedBatchCountEndsTheRunWithNothingWritten) {
   EXPECT_NE(run.Run("QCHK", kDefaults), 0);
   EXPECT_EQ(testsupport::ReadText(batch), bytes);
   EXPECT_EQ(run.PrinterFile().find("Jun 15/91"), std::string::npos);
+  EXPECT_FALSE(WorkFilesLeft(run));
+}
+
+// The payments of a cash disbursement preparation, posted by its own posting routine on the
+// payment tests' company, and their checks printed.
+class PreparedChecks : public PaymentTest {};
+
+TEST_F(PreparedChecks, ChecksOfAPreparationPostedByItsPosting) {
+  AddCompany();
+  company.CheckForm(records::StandardCheckForm(10, false, records::DefaultSummaryItemNames()))
+      .Entry({.vendor = "ACME", .type = 1, .invoice = "100", .date = "910601", .amount = -500.00,
+              .description = "Office chairs", .purchaseOrder = "PO-17"})
+      .Entry({.vendor = "ACME", .type = 1, .invoice = "200", .date = "910605", .amount = -250.00})
+      .Entry({.vendor = "BOLT", .type = 1, .invoice = "7", .date = "910610", .amount = -1234.56,
+              .description = "Bolts"});
+  Open();
+  payments::PaymentRun pay = Run();
+  pay.checkEntry = "1001";
+  ASSERT_TRUE(payments::PostPayments({Row("ACME", "100", 500, 490, 10), Row("ACME", "200", 250, 245, 5),
+                                      Row("BOLT", "7", 1234.56, 1234.56)},
+                                     pay, false)
+                  .dropped.empty());
+  platform::CloseAllFiles();
+
+  ProgramScenario run("qchk-prepared", kPrograms);
+  PrintToLpt1(run);
+  run.accountingDate = pay.checkDate;
+  fs::create_directories(run.DataDir());
+  for (const auto& f : fs::directory_iterator(dir.path()))
+    if (f.path().extension() == ".RND") fs::copy_file(f.path(), fs::path(run.DataDir()) / f.path().filename());
+  ASSERT_EQ(run.Run("QCHK", std::string(kDefaults) + "Y"), 0);
+  const std::string printed = run.PrinterFile();
+  EXPECT_EQ(LineEnds(printed), 84);
+  EXPECT_EQ(printed, Golden("QCHK-prepared.prn", printed));
+  // The bank lines are marked printed; the posting's other lines are not touched.
+  const std::string batch = testsupport::ReadText(fs::path(run.DataDir()) / "GLBKET18.RND");
+  int bankLines = 0;
+  for (std::size_t r = 1; r < batch.size() / records::kGlBatchRecordLength; ++r) {
+    auto line = records::GlBatchRecord::Decode(batch.substr(r * records::kGlBatchRecordLength,
+                                                            records::kGlBatchRecordLength));
+    const bool bank = line.batchKey.substr(0, 6) == "1000  ";
+    bankLines += bank;
+    EXPECT_EQ(line.vendorMarks[7], bank ? 'Y' : ' ') << "record " << r + 1;
+  }
+  EXPECT_EQ(bankLines, 3);
   EXPECT_FALSE(WorkFilesLeft(run));
 }
 
