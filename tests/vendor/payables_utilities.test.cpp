@@ -74,12 +74,14 @@ TEST(PayablesUtilities, TheNextCheckNumberIsTheSlotPlusOneAndIsStoredLessOne) {
   EXPECT_TRUE(run.NoWorkFilesLeft());
 }
 
+// A payroll bank that is also a bank: offered once, with that bank's slot. The number field
+// ends on a navigation key as on Enter.
 TEST(PayablesUtilities, APayrollBankThatIsAlsoABankIsOfferedOnceAndUsesItsSlot) {
   Utilities run("qutl-banks");
   run.company.SpecialAccount(2, "1000").SpecialAccount(3, "1010").SpecialAccount(28, "1010");
   run.Build();
   run.SetSlot(2, 41);
-  ASSERT_EQ(run.Run("2{snap window}{Down}{Enter}{snap shown}y{Tab}77{Enter}{F10}"), 0);
+  ASSERT_EQ(run.Run("2{snap window}{Down}{Enter}{snap shown}y{Tab}77{Down}{F10}"), 0);
   EXPECT_TRUE(Shows(run.Snap("window"), "2. 1010 Second bank")) << run.Snap("window");
   EXPECT_FALSE(Shows(run.Snap("window"), "3.")) << run.Snap("window");
   EXPECT_TRUE(Shows(run.Row("shown", 8), "The next check number is     42")) << run.Snap("shown");
