@@ -74,6 +74,38 @@ TEST(LedgerReport, DetailPeriodPostingsAndSummaryReports) {
   }
 }
 
+// The number that follows text on the report's line holding it.
+double AmountAfter(const std::string& report, const std::string& text) {
+  const std::size_t at = report.find(text);
+  if (at == std::string::npos) return -1;
+  std::string amount = report.substr(at + text.size(), report.find('\n', at) - at - text.size());
+  std::erase(amount, ',');
+  return Val(amount);
+}
+
+// Two debit notes under one reference, both past due, and a past-due invoice: each item's
+// balance is past due once, in the detail report as in the summary.
+TEST(LedgerReport, PastDueTotalCountsEachItemOnce) {
+  // The answers up to the confirmation: the detail report, then the summary.
+  for (const char* keys : {"{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}",
+                           "S{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}"}) {
+    ReportScenario run(std::string("qled-past-due-") + keys[0]);
+    company::CompanyBuilder(run.DataDir())
+        .FiscalYearsAround("910331")
+        .Vendor({.code = "ACME", .name = "Acme Supplies"})
+        .Invoice("ACME", "1000", "910105", 500.00)
+        .Entry({.vendor = "ACME", .type = records::entry_type::kDebitAdjustment,
+                .invoice = " DEBIT", .reference = "D1", .date = "910110", .amount = 60})
+        .Entry({.vendor = "ACME", .type = records::entry_type::kDebitAdjustment,
+                .invoice = " DEBIT", .reference = "D1", .date = "910115", .amount = 40})
+        .Build();
+    ASSERT_EQ(run.Run("QLED", std::string(keys) + "Y"), 0) << keys;
+    const std::string report = run.ScreenReport();
+    EXPECT_DOUBLE_EQ(AmountAfter(report, "Total Outstanding Balance:"), 400) << report;
+    EXPECT_DOUBLE_EQ(AmountAfter(report, "Past Due Total:"), 400) << report;
+  }
+}
+
 TEST(LedgerReport, StartedFromTheInquiryTakesItsRequestAndGoesBack) {
   for (bool toScreen : {true, false}) {
     ReportScenario run(toScreen ? "qled-request-screen" : "qled-request-printer");
