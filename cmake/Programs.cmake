@@ -28,6 +28,11 @@ function(quorvane_program code)
   set(target program_${code})
   add_executable(${target} ${P_SOURCES} ${P_UNPARSED_ARGUMENTS})
   target_link_libraries(${target} PRIVATE ${P_LIBS} quorlib platform)
+  # Every transfer starts a program: without libstdc++ to map and relocate, a start takes
+  # about a third less. (The sanitizers keep the shared one, whose operator new they replace.)
+  if(NOT QUORVANE_SANITIZE)
+    target_link_options(${target} PRIVATE -static-libstdc++ -static-libgcc)
+  endif()
   set_target_properties(${target} PROPERTIES
     OUTPUT_NAME ${code}
     SUFFIX ".EXE"

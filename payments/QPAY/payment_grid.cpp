@@ -123,7 +123,8 @@ void PaymentEntryProgram::RunGrid() {
         ShowGridPage();
       }
     } else if (key == s.keyPageDown) {
-      if (page_ < count / kRowsPerPage + 1 && page_ < kMaxPages) {
+      // Only to a page that holds a row: page p starts with row 5(p - 1) + 1.
+      if (page_ < std::max(1, (count - 1) / 5 + 1) && page_ < kMaxPages) {
         page_++;
         row = FirstRowOf(page_) + 1;
         ShowGridPage();

@@ -5,7 +5,14 @@
 #include <map>
 
 #include "lib/frame/common_functions.h"
+#include "lib/frame/data_files.h"
+#include "lib/index/index_area.h"
 #include "lib/index/sorting.h"
+#include "platform/files/file_locks.h"
+#include "platform/files/record_files.h"
+#include "records/account_lookup.h"
+#include "records/gl_records.h"
+#include "records/record_reads.h"
 #include "payments/posting/payment_modules.h"
 #include "records/record_bytes.h"
 
@@ -198,6 +205,77 @@ SelectionTotals AutoApply(std::vector<SelectionItem>& items, const std::string& 
   std::vector<PaymentSelectionRow> rows;
   for (const SelectionItem& i : items) rows.push_back(i.row);
   return TotalsOf(rows);
+}
+
+std::vector<SelectionItem> BuildSelection(
+    const VendorRange& range, const SelectionLimits& limits,
+    const std::function<void(const std::string&, const std::string&)>& working) {
+  std::vector<SelectionItem> items;
+  platform::LockFile(kVendorIndexFile);
+  platform::LockFile(kVendorFile);
+  platform::LockFile(kVendorLedgerFile);
+  IndexArea index = FirstIndexArea(kVendorIndexFile);
+  std::string header;
+  platform::GetRecord(kVendorIndexFile, 1, header);
+  std::int16_t count = records::GetInt16(header, 1);
+  std::int32_t inFile = platform::RecordCount(kVendorIndexFile) - 1;
+  for (std::int32_t i = 1; i <= std::min<std::int32_t>(count, inFile); ++i) {
+    IndexEntry entry = ReadIndexEntry(index, i);
+    std::string code = LeftJustify(entry.key, 6);
+    if (!entry.Live() || code == records::kCashVendorCode ||
+        CompareKeys(code, LeftJustify(range.startCode, 6)) < 0 ||
+        CompareKeys(code, LeftJustify(range.endCode, 6)) > 0)
+      continue;
+    records::VendorChain chain = records::ReadVendorChain(entry.recordPointer);
+    const records::VendorRecord& v = chain.vendor;
+    if (v.IsDeleted() || (range.currency != "A" && records::TrimRight(v.currencyCode) != range.currency))
+      continue;
+    std::vector<SelectionItem> own = VendorItems(v, chain.entries, limits);
+    for (const SelectionItem& item : own) {
+      if (working) working(v.vendorCode, item.row.invoiceNumber);
+      items.push_back(item);
+    }
+  }
+  platform::UnlockFile(kVendorLedgerFile);
+  platform::UnlockFile(kVendorFile);
+  platform::UnlockFile(kVendorIndexFile);
+  SortSelection(items);
+  return items;
+}
+
+double BankBalance(const std::string& bankAccount, const std::string& division,
+                   const std::string& profitCenter, int period, const std::string& checkDate) {
+  std::int16_t record = records::FindAccountRecord(LeftJustify(bankAccount, 6));
+  if (record <= 0 || period < 1 || period > 36) return 0;
+  records::GlAccountRecord account = records::ReadAccountRecord(record);
+  bool carried = account.accountType == "B" || (period != 1 && period != 13 && period != 25);
+  std::string code = (period < 10 ? "0" : "") + std::to_string(period);
+  platform::CloseFile(kPeriodBatchFile);
+  OpenPeriodBatch(code);
+  std::int32_t batchRecords = platform::RecordCount(kPeriodBatchFile);
+  double balance = 0;
+  for (const records::BudgetSlot& slot : account.budgetSlots) {
+    if (slot.budgetRecord <= 0 || slot.slotDivision != LeftJustify(division, 2) ||
+        slot.slotProfitCenter != LeftJustify(profitCenter, 2))
+      continue;
+    std::string bytes;
+    platform::GetRecord(kAccountTotalsFile, slot.budgetRecord, bytes);
+    records::GlBudgetRecord budget = records::GlBudgetRecord::Decode(bytes);
+    if (carried)
+      balance = RoundAmount(balance + (period == 1 ? budget.openingBalance
+                                                   : budget.periods[period - 1].periodAmount),
+                            2);
+    std::int32_t steps = batchRecords;
+    for (std::int32_t r = budget.periods[period].firstBatchEntry; r > 1 && r <= batchRecords &&
+                                                                    steps-- > 0;) {
+      platform::GetRecord(kPeriodBatchFile, r, bytes);
+      records::GlBatchRecord line = records::GlBatchRecord::Decode(bytes);
+      if (line.entryDate <= checkDate) balance = RoundAmount(balance + line.lineAmount, 2);
+      r = line.nextBatchEntry;
+    }
+  }
+  platform::CloseFile(kPeriodBatchFile);
+  return balance;
 }
 
 }  // namespace payments

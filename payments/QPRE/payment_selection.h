@@ -19,6 +19,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,11 @@ namespace payments {
 struct SelectionLimits {
   std::string dueLimit;   // yymmdd
   std::string checkDate;  // yymmdd
+};
+
+// The run's vendors: a code range and a currency letter ("A" all).
+struct VendorRange {
+  std::string startCode, endCode, currency = "A";
 };
 
 // A row with the terms of its invoice entry, which the proposal needs.
@@ -51,6 +57,21 @@ struct SelectionTotals {
   double unappliedDebit = 0; // notes' used amounts less the debit applied to invoices
 };
 SelectionTotals AutoApply(std::vector<SelectionItem>& items, const std::string& dueLimit);
+
+// The whole build over APINDEX (2) in key order, APINDEX, APVEND and APBKET locked whole for
+// it: the cash vendor, deleted entries, codes outside the range and vendors of another
+// currency are passed over; each vendor's chain read once. working is told each vendor and
+// invoice ("Working on vendor [      ] invoice [      ]"). Sorted, not yet proposed.
+std::vector<SelectionItem> BuildSelection(
+    const VendorRange& range, const SelectionLimits& limits,
+    const std::function<void(const std::string&, const std::string&)>& working = {});
+
+// The bank's balance at the check date: over the bank account's budget slots of the division
+// and profit centre, the period before P (the opening balance for P = 1; nothing carried in
+// periods 1, 13 and 25 for an account not of the balance sheet), and every entry of period
+// P's batch chain dated on or before the check date. GLINDEX, GLACCTS and GLBUDGET open.
+double BankBalance(const std::string& bankAccount, const std::string& division,
+                   const std::string& profitCenter, int period, const std::string& checkDate);
 SelectionTotals TotalsOf(const std::vector<records::PaymentSelectionRow>& rows);
 
 }  // namespace payments

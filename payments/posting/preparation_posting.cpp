@@ -148,9 +148,11 @@ void WriteLedgerEntries(const std::vector<PaymentSelectionRow>& rows, const Paym
 
 void WriteBatch(const std::vector<PaymentGlLine>& lines, const PaymentRun& run, Chains& chains,
                 const PostingProgress& progress) {
-  if (lines.empty()) return;
   std::vector<records::BatchLine> batch;
   for (const PaymentGlLine& l : lines) {
+    // The bank line of a settlement by debit notes alone carries no cash: it stays in the
+    // work file but, as in the payment entry's batch, is not written.
+    if (RoundAmount(l.lineAmount, 2) == 0) continue;
     std::string vendor = records::SizedRecord(l.lineDescription, 6);
     records::VendorChain* chain = chains.Of(vendor);
     batch.push_back({.line = {l.lineAccount, l.lineDescription, l.lineDivision,
@@ -163,6 +165,7 @@ void WriteBatch(const std::vector<PaymentGlLine>& lines, const PaymentRun& run, 
                      .vendorCode = vendor,
                      .currencyCode = chain ? chain->vendor.currencyCode : std::string()});
   }
+  if (batch.empty()) return;
   records::BatchPosting p;
   p.period = run.period;
   p.entryDate = run.checkDate;

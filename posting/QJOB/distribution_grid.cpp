@@ -112,6 +112,7 @@ void JobDistributionProgram::RunGrid(const std::vector<JobDistributionLine>& sta
   for (;;) {
     EditLines();
     ClearRow(23);
+    ClearRow(24);
     bool correct = Yes(text::kAreTheAboveCorrect);
     if (correct && Yes(text::kPostThisEntry)) {
       if (Post()) break;
@@ -119,7 +120,7 @@ void JobDistributionProgram::RunGrid(const std::vector<JobDistributionLine>& sta
       break;
     }
     page_ = 1;
-      ShowPage();
+    ShowPage();
   }
   lines_.clear();
   for (int line = 0; line < kLinesPerPage; ++line) ShowLine(line);

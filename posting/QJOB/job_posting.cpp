@@ -234,6 +234,21 @@ void ReleaseLocks() {
 
 }  // namespace
 
+bool InvoicePurchases::SameChain(const InvoicePurchases& other) const {
+  if (firstRecord != other.firstRecord || chain != other.chain ||
+      chainBytes.size() != other.chainBytes.size())
+    return false;
+  auto withoutPhaseLink = [](std::string bytes) {
+    JobPurchaseRecord p = JobPurchaseRecord::Decode(bytes);
+    p.nextPhasePurchase = 0;
+    return p.Encode();
+  };
+  for (std::size_t i = 0; i < chainBytes.size(); ++i) {
+    if (withoutPhaseLink(chainBytes[i]) != withoutPhaseLink(other.chainBytes[i])) return false;
+  }
+  return true;
+}
+
 InvoicePurchases LoadInvoicePurchases(const std::string& vendorCode,
                                       const std::string& invoiceNumber) {
   InvoicePurchases loaded;

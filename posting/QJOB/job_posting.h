@@ -35,10 +35,10 @@ struct InvoicePurchases {
   std::vector<JobDistributionLine> lines;
   double runningTotal = 0;
 
-  bool SameChain(const InvoicePurchases& other) const {
-    return firstRecord == other.firstRecord && chain == other.chain &&
-           chainBytes == other.chainBytes;
-  }
+  // Whether the invoice's chain still holds the same records with the same bytes, the link
+  // of each record's phase chain aside: another invoice's purchase taken back on the same
+  // phase relinks that chain, which this invoice's posting walks afresh anyway.
+  bool SameChain(const InvoicePurchases& other) const;
 };
 
 // JCPURSER (file 5) open; the file read in one piece.

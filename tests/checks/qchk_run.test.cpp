@@ -14,6 +14,7 @@
 #include "lib/frame/shared_state.h"
 #include "lib/print/form_printer_table.h"
 #include "lib/print/printer_catalog.h"
+#include "payments/posting/preparation_posting.h"
 #include "platform/files/record_files.h"
 #include "records/batch_posting.h"
 #include "records/check_form.h"
@@ -21,6 +22,7 @@
 #include "records/gl_records.h"
 #include "records/record_bytes.h"
 #include "records/vendor_records.h"
+#include "tests/payments/payment_fixture.h"
 #include "tests/support/program_dir.h"
 #include "tests/support/program_scenario.h"
 #include "tests/support/test_files.h"
@@ -55,13 +57,14 @@ struct CdLine {
 // after it is built; the last check number of the bank is 1003.
 class CheckCompany {
  public:
-  explicit CheckCompany(const std::string& dataDir) : builder(dataDir) {
+  // bankRecord: the GLSPACCT record of bank 1000.
+  explicit CheckCompany(const std::string& dataDir, int bankRecord = 2) : builder(dataDir) {
     builder.FiscalYearsAround(kDate)
         .Division("01", "Main", "01", "Main")
         .Account("1000", "First National Bank", "B", {{"01", "01"}})
         .Account("1010", "Savings Bank", "B", {{"01", "01"}})
         .Account("2000", "Accounts Payable", "B", {{"01", "01"}})
-        .SpecialAccount(2, "1000")
+        .SpecialAccount(bankRecord, "1000")
         .SpecialAccount(5, "2000")
         .CheckForm(records::StandardCheckForm(10, false, records::DefaultSummaryItemNames()));
   }
@@ -87,7 +90,7 @@ class CheckCompany {
     std::string control;
     platform::GetRecord(kVendorFile, 1, control);
     records::VendorControlRecord c = records::VendorControlRecord::Decode(control);
-    c.lastCheckNumbers[0] = 1003;
+    c.lastCheckNumbers = lastCheckNumbers;
     platform::PutRecord(kVendorFile, 1, c.Encode());
     OpenAccountIndex();
     OpenAccountFile();
@@ -124,6 +127,7 @@ class CheckCompany {
   }
 
   company::CompanyBuilder builder;
+  std::array<float, 4> lastCheckNumbers{1003, 0, 0, 0};
 };
 
 // The batch file of the check date's period.
@@ -417,6 +421,72 @@ TEST(CheckRun, ADamagedBatchCountEndsTheRunWithNothingWritten) {
   EXPECT_EQ(testsupport::ReadText(batch), bytes);
   EXPECT_EQ(run.PrinterFile().find("Jun 15/91"), std::string::npos);
   EXPECT_FALSE(WorkFilesLeft(run));
+}
+
+// The payments of a cash disbursement preparation, posted by its own posting routine on the
+// payment tests' company, and their checks printed.
+class PreparedChecks : public PaymentTest {};
+
+TEST_F(PreparedChecks, ChecksOfAPreparationPostedByItsPosting) {
+  AddCompany();
+  company.CheckForm(records::StandardCheckForm(10, false, records::DefaultSummaryItemNames()))
+      .Entry({.vendor = "ACME", .type = 1, .invoice = "100", .date = "910601", .amount = -500.00,
+              .description = "Office chairs", .purchaseOrder = "PO-17"})
+      .Entry({.vendor = "ACME", .type = 1, .invoice = "200", .date = "910605", .amount = -250.00})
+      .Entry({.vendor = "BOLT", .type = 1, .invoice = "7", .date = "910610", .amount = -1234.56,
+              .description = "Bolts"});
+  Open();
+  payments::PaymentRun pay = Run();
+  pay.checkEntry = "1001";
+  ASSERT_TRUE(payments::PostPayments({Row("ACME", "100", 500, 490, 10), Row("ACME", "200", 250, 245, 5),
+                                      Row("BOLT", "7", 1234.56, 1234.56)},
+                                     pay, false)
+                  .dropped.empty());
+  platform::CloseAllFiles();
+
+  ProgramScenario run("qchk-prepared", kPrograms);
+  PrintToLpt1(run);
+  run.accountingDate = pay.checkDate;
+  fs::create_directories(run.DataDir());
+  for (const auto& f : fs::directory_iterator(dir.path()))
+    if (f.path().extension() == ".RND") fs::copy_file(f.path(), fs::path(run.DataDir()) / f.path().filename());
+  ASSERT_EQ(run.Run("QCHK", std::string(kDefaults) + "Y"), 0);
+  const std::string printed = run.PrinterFile();
+  EXPECT_EQ(LineEnds(printed), 84);
+  EXPECT_EQ(printed, Golden("QCHK-prepared.prn", printed));
+  // The bank lines are marked printed; the posting's other lines are not touched.
+  const std::string batch = testsupport::ReadText(fs::path(run.DataDir()) / "GLBKET18.RND");
+  int bankLines = 0;
+  for (std::size_t r = 1; r < batch.size() / records::kGlBatchRecordLength; ++r) {
+    auto line = records::GlBatchRecord::Decode(batch.substr(r * records::kGlBatchRecordLength,
+                                                            records::kGlBatchRecordLength));
+    const bool bank = line.batchKey.substr(0, 6) == "1000  ";
+    bankLines += bank;
+    EXPECT_EQ(line.vendorMarks[7], bank ? 'Y' : ' ') << "record " << r + 1;
+  }
+  EXPECT_EQ(bankLines, 3);
+  EXPECT_FALSE(WorkFilesLeft(run));
+}
+
+TEST(CheckRun, TheBankOfRecordKPlusOneKeepsItsLastCheckInSlotK) {
+  ProgramScenario run("qchk-banks", kPrograms);
+  PrintToLpt1(run);
+  // GLSPACCT record 2 holds no bank: the banks of records 3 and 4 are the first and second
+  // of the list, and their last check numbers are in slots 2 and 3.
+  CheckCompany company(run.DataDir(), 3);
+  company.builder.SpecialAccount(4, "1010");
+  company.lastCheckNumbers = {7, 1002, 2002, 0};
+  for (const char* code : {"ACME", "BETA"}) company.builder.Vendor({.code = code, .name = code});
+  company.Paid("ACME", "100", "1001", 10.00).Paid("BETA", "200", "1002", 20.00);
+  company.Paid("ACME", "101", "1003", 30.00).Paid("ACME", "300", "2001", 40.00);
+  company.Build({{"ACME", "100", "1001", 10.00}, {"BETA", "200", "1002", 20.00},
+                 {"ACME", "101", "1003", 30.00}, {"ACME", "300", "2001", 40.00, kDate, "1010"}});
+  // The first bank of the window; the stop check offers its slot's 1002.
+  ASSERT_EQ(run.Run("QCHK", "{snap banks}{Enter}{Enter}{Enter}{snap stop}"
+                            "{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}Y Y"), 0);
+  EXPECT_NE(run.Snap("banks").find("Select Bank Number"), std::string::npos) << run.Snap("banks");
+  EXPECT_NE(run.Snap("stop").find("Last check number used is 1002."), std::string::npos) << run.Snap("stop");
+  EXPECT_EQ(PrintedCheckNumbers(run.PrinterFile()), (std::vector<std::string>{"1001", "1002"}));
 }
 
 }  // namespace

@@ -88,8 +88,14 @@ TEST_F(PreparationPosting, InvoiceOf100PaidWith98AndADiscountOf2) {
   company.Invoice("ACME", "100", "910601", 100);
   Open();
   SetSlot(1, 1000);
-  auto result = PostPayments({Row("ACME", "100", 100, 98, 2)}, Run(), false);
+  // The locks are waited for 30 seconds during the posting, and as set up after it.
+  std::vector<int> waits;
+  payments::PostingProgress progress;
+  progress.checkNumber = [&](int) { waits.push_back(Shared().fileWaitSeconds); };
+  auto result = PostPayments({Row("ACME", "100", 100, 98, 2)}, Run(), false, progress);
   ASSERT_TRUE(result.dropped.empty());
+  EXPECT_EQ(waits, std::vector<int>{30});
+  EXPECT_EQ(Shared().fileWaitSeconds, 0);
   OpenPeriodBatch("18");  // the posting closed it
 
   // Entries: the payment with its discount taken, then the discount, after the invoice.
@@ -173,10 +179,13 @@ TEST_F(PreparationPosting, AnInvoiceSettledByADebitNoteLeavesTheBalance) {
   EXPECT_EQ(shape, (std::vector<std::string>{"   100/1/-50", "   100/3/ 50", " DEBIT/3/ 50",
                                              " DEBIT/4/-50"}));
   EXPECT_EQ(chain[1].entry.entryDescription, LeftJustify("DEBIT APPLIED WITH CK#      1", 30));
-  // A bank line of 0.00 carrying the debit, no accounts-payable line.
+  // A bank line of 0.00 carrying the debit, no accounts-payable line; the line of 0.00 is
+  // not written to the batch, which gets no posting at all.
   ASSERT_EQ(result.glLines.size(), 1u);
   EXPECT_EQ(result.glLines[0].lineAmount, 0);
   EXPECT_EQ(result.glLines[0].lineDebit, 50);
+  OpenPeriodBatch("18");
+  EXPECT_EQ(platform::FileLength(kPeriodBatchFile), 0);
   ExpectInvariants();
 }
 

@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "lib/frame/common_functions.h"
+#include "records/batch_posting.h"
+#include "records/record_bytes.h"
+#include "tests/payments/payment_fixture.h"
 
 using namespace records;
 using payments::SelectionItem;
@@ -104,6 +107,59 @@ TEST(PaymentSelection, AnInvoiceNeitherDueNorDiscountedIsNotProposed) {
       {.dueLimit = "910331", .checkDate = "910420"});
   payments::AutoApply(items, "910331");  // due 19 April, no discount left on 20 April
   EXPECT_TRUE(items.empty());
+}
+
+}  // namespace
+
+namespace {
+
+class SelectionBuild : public PaymentTest {};
+
+TEST_F(SelectionBuild, OnlyTheRangesVendorsOfTheCurrencyAreSelected) {
+  AddCompany();
+  company.CashVendor()
+      .Vendor({.code = "CANUK", .name = "Canadian", .currency = "C"})
+      .Vendor({.code = "ZED", .name = "Out of range"})
+      .DeletedVendor("DEAD")
+      .Invoice("ACME", "1", "910601", 10)
+      .Invoice("BOLT", "2", "910601", 20)
+      .Invoice("CANUK", "3", "910601", 30)
+      .Invoice("ZED", "4", "910601", 40)
+      .Entry({.vendor = "CASH", .invoice = "5", .date = "910601", .amount = -50});
+  Open();
+  auto codes = [&](const std::string& currency) {
+    std::vector<std::string> out;
+    for (const SelectionItem& i : payments::BuildSelection({"ACME", "DEAD", currency},
+                                                           {"910630", "910630"}))
+      out.push_back(TrimRight(i.row.vendorCode) + Trim(i.row.invoiceNumber));
+    return out;
+  };
+  EXPECT_EQ(codes("A"), (std::vector<std::string>{"ACME1", "BOLT2", "CANUK3"}));
+  EXPECT_EQ(codes("U"), (std::vector<std::string>{"ACME1", "BOLT2"}));
+  EXPECT_EQ(codes("C"), (std::vector<std::string>{"CANUK3"}));
+}
+
+TEST_F(SelectionBuild, TheBankBalanceCarriesThePeriodBeforeAndCountsEntriesUpToTheCheckDate) {
+  AddCompany();
+  company.Account("1100", "Bank of another type", "I", {{"01", "01"}});
+  Open();
+  auto post = [&](int period, const std::string& date, double amount) {
+    OpenPeriodBatch((period < 10 ? "0" : "") + std::to_string(period));
+    BatchPosting p;
+    p.period = period;
+    p.entryDate = date;
+    std::vector<BatchLine> lines;
+    for (const char* account : {"1000", "1100"})
+      lines.push_back({.line = {account, "Deposit", "01", "01", amount, "D"}});
+    PostBatch(GeneralJournalPolicy(), p, lines);
+  };
+  post(12, "901231", 50);
+  post(13, "910105", 30);
+  post(13, "910120", 20);
+  EXPECT_EQ(payments::BankBalance("1000", "01", "01", 13, "910110"), 80);
+  EXPECT_EQ(payments::BankBalance("1100", "01", "01", 13, "910110"), 30);  // nothing carried
+  EXPECT_EQ(payments::BankBalance("1000", "01", "01", 13, "910131"), 100);
+  EXPECT_EQ(payments::BankBalance("1000", "02", "01", 13, "910131"), 0);
 }
 
 }  // namespace

@@ -158,4 +158,34 @@ TEST(QpayScreens, ALedgerOnlyPaymentChangesTheLedgerAndTheVendorAlone) {
   EXPECT_FALSE(after.count("GLBKET00.RND"));
 }
 
+TEST(QpayScreens, AForeignPaymentConvertedByTheUserBalancesItsBatch) {
+  // A Canadian company paying a US vendor 100.00 from a bank that is not a US bank: the
+  // check converted is 137.45, so the rate is 1.3745 and the exchange line takes 37.45.
+  QpstScenario run("qpay-foreign", PaymentPrograms());
+  AddPaymentCompany(run.company);
+  run.company.Country("C").ExchangeRate(1.25f);
+  run.company.Vendor({.code = "F001", .name = "US Supplier", .currency = "U"})
+      .Invoice("F001", "500", "910601", 100);
+  run.Build("9", [](SharedState& s) { s.countryCode = "C"; });
+  ASSERT_EQ(run.Run("F001{Enter}{Enter}{Enter}{Enter}{Enter}{F10}{Enter}Y"
+                    "{Enter}{Enter}{Enter}{Enter}{snap bank}N137.45{Enter}Y{snap after}",
+                    "QPAY"),
+            0);
+  EXPECT_TRUE(Shows(run.Row("bank", 24), "Is 'Cash in bank' a US bank")) << run.Snap("bank");
+  double sum = 0;
+  std::vector<std::string> keys;
+  for (int r = 2;; ++r) {
+    std::string bytes = RecordOfFile(run.DataFile("GLBKET18.RND"), records::kGlBatchRecordLength, r);
+    if (bytes.empty()) break;
+    records::GlBatchRecord b = records::GlBatchRecord::Decode(bytes);
+    sum += b.lineAmount;
+    keys.push_back(b.batchKey.substr(0, 4) + " " + std::to_string(b.lineAmount));
+  }
+  ASSERT_EQ(keys.size(), 3u) << run.Snap("after");
+  EXPECT_NEAR(sum, 0, 1e-9);
+  EXPECT_EQ(keys[0], "2000 100.000000");
+  EXPECT_EQ(keys[1], "4950 37.450000");
+  EXPECT_EQ(keys[2], "1000 -137.450000");
+}
+
 }  // namespace

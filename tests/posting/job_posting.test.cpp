@@ -267,4 +267,29 @@ TEST_F(AdjustMode, AnInvoiceChangedByAnotherUserSinceItWasLoadedIsRefused) {
   EXPECT_EQ(Phase("J100", "FOUND").purchasesPosted, 10.0f);
 }
 
+TEST_F(AdjustMode, AnotherInvoiceTakenBackOnTheSamePhaseDoesNotRefuseThisOne) {
+  Open();
+  // Invoice 200 first, then invoice 100 on the same phase: the phase's chain runs from
+  // 100's purchase (record 2) to 200's (record 1).
+  JobPostingRequest other = Request(0, {JobLine("J100", "FOUND", "5000", 15, "D")});
+  other.handover.invoiceNumber = "   200";
+  ASSERT_EQ(PostJobDistribution(other).outcome, JobPostingOutcome::kPosted);
+  qjob::JobDistributionLine mine = JobLine("J100", "FOUND", "5000", 10, "D");
+  ASSERT_EQ(PostJobDistribution(Request(0, {mine})).outcome, JobPostingOutcome::kPosted);
+  JobPostingRequest adjust = Adjust({mine, JobLine("J100", "FRAME", "5000", 5, "D")});
+
+  // Another user takes 200's purchase back: record 2 leaves the phase's chain behind it.
+  JobPostingRequest takeBack = other;
+  takeBack.adjustMode = true;
+  takeBack.lines = {};
+  takeBack.loaded = qjob::LoadInvoicePurchases("V001  ", "   200");
+  ASSERT_EQ(PostJobDistribution(takeBack).outcome, JobPostingOutcome::kPosted);
+  ASSERT_EQ(Purchase(2).nextPhasePurchase, 0);
+
+  auto result = PostJobDistribution(adjust);
+  ASSERT_EQ(result.outcome, JobPostingOutcome::kPosted);
+  EXPECT_EQ(result.newRecords, std::vector<std::int16_t>{3});
+  EXPECT_EQ(Purchase(2).nextPurchase, 3);
+}
+
 }  // namespace

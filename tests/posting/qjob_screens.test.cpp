@@ -195,6 +195,8 @@ TEST(QjobScreens, TheGridEndsAfterItsThreeHundredSixtiethLine) {
   EXPECT_TRUE(Shows(run.Row("last", 7), "Page   36")) << run.Snap("last");
   EXPECT_TRUE(Shows(run.Row("last", 20), "J100")) << run.Snap("last");
   EXPECT_TRUE(Shows(run.Row("ended", 24), "Are the above correct")) << run.Snap("ended");
+  // The question stands alone on its row: the prompt of the field left is gone.
+  EXPECT_FALSE(Shows(run.Row("ended", 24), "Enter 'P'urchase")) << run.Snap("ended");
 }
 
 TEST(QjobScreens, AFinishedJobsFinalAccountNeedsTheWorkInProcessAccount) {
@@ -214,6 +216,56 @@ TEST(QjobScreens, AFinishedJobsFinalAccountNeedsTheWorkInProcessAccount) {
   EXPECT_TRUE(Shows(run.Snap("refused"), "Work in process account has not been set up."))
       << run.Snap("refused");
   EXPECT_FALSE(Shows(run.Snap("refused"), "post to final GL account")) << run.Snap("refused");
+}
+
+TEST(QjobScreens, PhaseStatusRulesInInvoiceMode) {
+  // An invoice assigned to jobs by the question: a finished job asks for its final account
+  // and then lets its finished phase through; an unstarted phase chosen from the list is
+  // started with the invoice date; a finished phase of a started job is refused.
+  QpstScenario run("qjob-phases", JobPrograms());
+  AddJobCompany(run.company);
+  run.company.Vendor({.code = "V003", .name = "Supplies", .expenseAccount = "5000"});
+  run.Build("9", JobCostState);
+  company::JobCostBuilder jobs = Jobs(run);
+  jobs.CostingFlag("N")
+      .Job({.code = "J700", .name = "Half done",
+            .phases = {{.code = "DONE", .description = "Done part", .status = "F"},
+                       {.code = "OPEN", .description = "Open part"}}})
+      .Build();
+  ASSERT_EQ(run.Run("V003{Enter}{Enter}59{Enter}{Enter}{Enter}{Enter}40{Enter}{Enter}40{Enter}"
+                    "{F10}{Enter}{Enter}{Enter}YYY"
+                    "PJ600{Enter}{snap final}Y{snap hall}{Up}"
+                    "PJ100{Enter}FRAME{Enter}{snap frame}{Up}"
+                    "PJ700{Enter}DONE{Enter}{snap done} {snap again}{F10}NN"),
+            0);
+  EXPECT_TRUE(Shows(run.Row("final", 24), "Job is completed, post to final GL account"))
+      << run.Snap("final");
+  EXPECT_TRUE(Shows(run.Row("hall", 11), "J600  │HALL")) << run.Snap("hall");
+  EXPECT_FALSE(Shows(run.Snap("hall"), "This phase is completed.")) << run.Snap("hall");
+  JobPhaseRecord frame = JobPhaseRecord::Decode(
+      RecordOfFile(run.DataFile("JCPHASES.RND"), kJobPhaseRecordLength,
+                   jobs.PhaseRecordOf("J100", "FRAME")));
+  EXPECT_EQ(frame.phaseStatus + frame.startedBy, "S910615");
+  EXPECT_TRUE(Shows(run.Snap("done"), "This phase is completed.")) << run.Snap("done");
+  // The list is offered again.
+  EXPECT_TRUE(Shows(run.Row("again", 11), "J700  │")) << run.Snap("again");
+  EXPECT_FALSE(Shows(run.Snap("again"), "Are the above correct")) << run.Snap("again");
+}
+
+TEST(QjobScreens, AWorkInProcessAmountNeedsTheOverheadAppliedAccount) {
+  // Without the overhead-applied account QJOB says so, runs no grid and goes back to QPST,
+  // whose posting stands.
+  QpstScenario run("qjob-overhead", JobPrograms());
+  AddJobCompany(run.company);
+  run.company.SpecialAccount(31, "");
+  run.Build("9", JobCostState);
+  Jobs(run).Build();
+  ASSERT_EQ(run.Run(InvoiceToJobs("61", "40") + "{snap missing} {snap back}{F10}"), 0);
+  EXPECT_TRUE(Shows(run.Row("missing", 24), "Overhead applied account has not been set up."))
+      << run.Snap("missing");
+  EXPECT_TRUE(Shows(run.Row("back", 24), "Enter vendor code")) << run.Snap("back");
+  EXPECT_TRUE(Shows(run.Transfers(), "QPST QJOB QPST\nQJOB QPST QJOB\n")) << run.Transfers();
+  EXPECT_EQ(std::filesystem::file_size(run.DataFile("JCPURSER.RND")), 0u);
 }
 
 }  // namespace
