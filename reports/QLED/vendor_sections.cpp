@@ -112,7 +112,6 @@ void LedgerReport::PrintDetailVendor(const records::VendorRecord& vendor,
       }
       const double b = RoundAmount(items[k].Balance(), 2);
       const int p = HasTerms(e) && b != 0 ? DaysPastDue(e, options_.endDate) : 0;
-      if (p > 0) pastDueTotal_ = RoundAmount(pastDueTotal_ + b, 2);
       bool last;
       if (k + 1 != items.size()) {
         last = q + 1 == qualifying.size() ||
@@ -123,6 +122,10 @@ void LedgerReport::PrintDetailVendor(const records::VendorRecord& vendor,
       if (last) {
         vendorTotal_ = RoundAmount(vendorTotal_ + b, 2);
         reportTotal_ = RoundAmount(reportTotal_ + b, 2);
+        // Past due once per item, by its lead entry, as in the summary: a debit note of
+        // several entries with terms must not count its balance once for each of them.
+        if (b != 0 && DaysPastDue(chain[items[k].leadIndex].entry, options_.endDate) > 0)
+          pastDueTotal_ = RoundAmount(pastDueTotal_ + b, 2);
       }
       if (CancelRequested()) break;
       if (!IsPeriodPosting(e)) continue;
