@@ -195,12 +195,18 @@ bool FinishFromSideFile() {
   if (!platform::PutRecord(kVendors, 1, control.Encode()) || !platform::Flush(kVendors))
     return false;
 
+  // Entries that another user added after the merged ones (only when a stopped merge is
+  // finished at a later start) stay where they are; the merged ones before them are marked
+  // deleted in place rather than moved over, so that a second stop cannot lose one.
   std::int16_t m = ReadCount16(kOverflow);
-  std::int16_t left = m > merged ? static_cast<std::int16_t>(m - merged) : 0;
-  for (std::int16_t i = 1; i <= left; ++i)
-    if (!WriteEntry(kOverflow, i, ReadEntry(kOverflow, merged + i))) return false;
-  if (left > 0 && !platform::PutRecord(kOverflow, 1, EncodeIndexCount(left))) return false;
-  return platform::TruncateFile(kOverflow, left > 0 ? left + 1 : 0) && platform::Flush(kOverflow);
+  if (m < 0) return false;
+  if (m <= merged) return platform::TruncateFile(kOverflow, 0) && platform::Flush(kOverflow);
+  for (std::int16_t i = 1; i <= merged; ++i) {
+    VendorIndexEntry e = ReadEntry(kOverflow, i);
+    e.indexKey = kDeletedVendorCode;
+    if (!WriteEntry(kOverflow, i, e)) return false;
+  }
+  return platform::Flush(kOverflow);
 }
 
 // Opens the side file; true when it holds a complete merge. An empty or unfinished side file

@@ -15,6 +15,7 @@
 #include "lib/print/report_channel.h"
 #include "lib/screen/drawing.h"
 #include "lib/screen/screen.h"
+#include "platform/files/file_locks.h"
 #include "platform/files/read_snapshot.h"
 #include "platform/files/record_files.h"
 #include "platform/keyboard/keyboard.h"
@@ -245,9 +246,12 @@ void CheckRegister::PrintRegisterPageHead() {
 std::string CheckRegister::FindPayeeName(const std::string& code, const std::string& journal) const {
   const bool employee = journal == "PR";
   const int indexFile = employee ? kEmployeeIndexFile : kVendorIndexFile;
+  // Held for the search, so that no merge of the index runs between its reads.
+  platform::LockFile(indexFile);
   std::int16_t count = platform::FileLength(indexFile) > 0 ? ReadCount16(indexFile) : 0;
   std::int16_t found = 0, entry = 0, record = 0;
   SPEBINRY(FirstIndexArea(indexFile), count, LeftJustify(code, 6), found, entry, record);
+  platform::UnlockFile(indexFile);
   if (found == 0 || record <= 0) return Mess(employee ? 58 : 57);
   if (!employee) return records::ReadVendorRecord(record).vendorName;
   std::string bytes;

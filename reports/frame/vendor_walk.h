@@ -3,7 +3,8 @@
 // ("*@*@*@"), codes outside the range and the cash vendor "CASH  " are skipped, and so is a
 // vendor that the program's filter refuses (its currency). The walk ends at the end of the
 // index, behind the stop vendor (unless the program walks without the stop test), or when
-// the program halts it (Esc). For its lifetime the walk reads the index and the vendors
+// the program halts it (Esc), or at an entry that points past APVEND or at its control
+// record (a damaged index: the damaged-file error says so). For its lifetime the walk reads the index and the vendors
 // from one snapshot of the two (platform/files/read_snapshot.h); a program that reads
 // other files along the walk takes its own snapshot of all of them first, which the
 // walk's then shares.
@@ -49,4 +50,5 @@ class VendorWalk {
   records::VendorRecord vendor_;
   std::int16_t record_ = 0;
   bool read_ = false;
+  std::int32_t vendorRecords_ = 0;  // APVEND's records, which the index entries point into
 };

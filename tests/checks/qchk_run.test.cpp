@@ -57,13 +57,14 @@ struct CdLine {
 // after it is built; the last check number of the bank is 1003.
 class CheckCompany {
  public:
-  explicit CheckCompany(const std::string& dataDir) : builder(dataDir) {
+  // bankRecord: the GLSPACCT record of bank 1000.
+  explicit CheckCompany(const std::string& dataDir, int bankRecord = 2) : builder(dataDir) {
     builder.FiscalYearsAround(kDate)
         .Division("01", "Main", "01", "Main")
         .Account("1000", "First National Bank", "B", {{"01", "01"}})
         .Account("1010", "Savings Bank", "B", {{"01", "01"}})
         .Account("2000", "Accounts Payable", "B", {{"01", "01"}})
-        .SpecialAccount(2, "1000")
+        .SpecialAccount(bankRecord, "1000")
         .SpecialAccount(5, "2000")
         .CheckForm(records::StandardCheckForm(10, false, records::DefaultSummaryItemNames()));
   }
@@ -89,7 +90,7 @@ class CheckCompany {
     std::string control;
     platform::GetRecord(kVendorFile, 1, control);
     records::VendorControlRecord c = records::VendorControlRecord::Decode(control);
-    c.lastCheckNumbers[0] = 1003;
+    c.lastCheckNumbers = lastCheckNumbers;
     platform::PutRecord(kVendorFile, 1, c.Encode());
     OpenAccountIndex();
     OpenAccountFile();
@@ -126,6 +127,7 @@ class CheckCompany {
   }
 
   company::CompanyBuilder builder;
+  std::array<float, 4> lastCheckNumbers{1003, 0, 0, 0};
 };
 
 // The batch file of the check date's period.
@@ -464,6 +466,27 @@ TEST_F(PreparedChecks, ChecksOfAPreparationPostedByItsPosting) {
   }
   EXPECT_EQ(bankLines, 3);
   EXPECT_FALSE(WorkFilesLeft(run));
+}
+
+TEST(CheckRun, TheBankOfRecordKPlusOneKeepsItsLastCheckInSlotK) {
+  ProgramScenario run("qchk-banks", kPrograms);
+  PrintToLpt1(run);
+  // GLSPACCT record 2 holds no bank: the banks of records 3 and 4 are the first and second
+  // of the list, and their last check numbers are in slots 2 and 3.
+  CheckCompany company(run.DataDir(), 3);
+  company.builder.SpecialAccount(4, "1010");
+  company.lastCheckNumbers = {7, 1002, 2002, 0};
+  for (const char* code : {"ACME", "BETA"}) company.builder.Vendor({.code = code, .name = code});
+  company.Paid("ACME", "100", "1001", 10.00).Paid("BETA", "200", "1002", 20.00);
+  company.Paid("ACME", "101", "1003", 30.00).Paid("ACME", "300", "2001", 40.00);
+  company.Build({{"ACME", "100", "1001", 10.00}, {"BETA", "200", "1002", 20.00},
+                 {"ACME", "101", "1003", 30.00}, {"ACME", "300", "2001", 40.00, kDate, "1010"}});
+  // The first bank of the window; the stop check offers its slot's 1002.
+  ASSERT_EQ(run.Run("QCHK", "{snap banks}{Enter}{Enter}{Enter}{snap stop}"
+                            "{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}Y Y"), 0);
+  EXPECT_NE(run.Snap("banks").find("Select Bank Number"), std::string::npos) << run.Snap("banks");
+  EXPECT_NE(run.Snap("stop").find("Last check number used is 1002."), std::string::npos) << run.Snap("stop");
+  EXPECT_EQ(PrintedCheckNumbers(run.PrinterFile()), (std::vector<std::string>{"1001", "1002"}));
 }
 
 }  // namespace

@@ -80,8 +80,14 @@ TEST_F(PreparationPosting, InvoiceOf100PaidWith98AndADiscountOf2) {
   company.Invoice("ACME", "100", "910601", 100);
   Open();
   SetSlot(1, 1000);
-  auto result = PostPayments({Row("ACME", "100", 100, 98, 2)}, Run(), false);
+  // The locks are waited for 30 seconds during the posting, and as set up after it.
+  std::vector<int> waits;
+  payments::PostingProgress progress;
+  progress.checkNumber = [&](int) { waits.push_back(Shared().fileWaitSeconds); };
+  auto result = PostPayments({Row("ACME", "100", 100, 98, 2)}, Run(), false, progress);
   ASSERT_TRUE(result.dropped.empty());
+  EXPECT_EQ(waits, std::vector<int>{30});
+  EXPECT_EQ(Shared().fileWaitSeconds, 0);
   OpenPeriodBatch("18");  // the posting closed it
 
   // Entries: the payment with its discount taken, then the discount, after the invoice.

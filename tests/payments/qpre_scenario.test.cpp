@@ -84,23 +84,45 @@ TEST(QpreScenario, TheDueInvoicesArePaidWithTheDebitNoteOneCheckPerVendor) {
   EXPECT_FALSE(std::filesystem::exists(run.DataFile("QPREIV" + run.state.runTag + ".NEW")));
 }
 
+// The report of the run, to the screen file, with what each variant must and must not show.
 TEST(QpreScenario, TheReportPrintsTheRunAndLeavesTheFiles) {
-  QpstScenario run("qpre-report", QpreProgram());
-  AddPaymentCompany(run.company);
-  run.Build("5", [](SharedState& s) { s.reportToScreen = -1; });
-  auto before = DataFiles(run.DataDir().string());
-  ASSERT_EQ(run.Run(std::string(kToOptions) + "1{Enter}{snap printed}4Y", "QPRE"), 0)
-      << run.Snap("printed");
-  auto after = DataFiles(run.DataDir().string());
-  EXPECT_EQ(after["APBKET.RND"], before["APBKET.RND"]);
-  EXPECT_EQ(after["APVEND.RND"], before["APVEND.RND"]);  // the slot unchanged
-  std::string report;
-  for (const auto& [name, bytes] : after)
-    if (name.find(".REP") != std::string::npos || name.find("LPT") != std::string::npos)
-      report += bytes;
-  EXPECT_TRUE(Shows(report, "Cash Disbursement Preparation Report")) << report;
-  EXPECT_TRUE(Shows(report, "(Payment due up to 15 June 1991)")) << report;
-  EXPECT_TRUE(Shows(report, "ACME    Acme")) << report;
+  struct Case {
+    const char* name;
+    std::string keys;
+    std::vector<std::string> shown, notShown;
+  } cases[] = {
+      {"next", std::string(kToOptions) + "1{Enter}{snap printed}4Y",
+       {"Cash Disbursement Preparation Report", "(Payment due up to 15 June 1991)",
+        "ACME    Acme                                100   05.01.91                100.00        70.00         0.00        30.00         0.00",
+        "ACME    Acme                              DEBIT   05.02.91                 30.00         0.00         0.00       -30.00         0.00",
+        "Bank 1000   balance for div 01 pc 01 is"},
+       {"  1001"}},
+      {"typed", "{Enter}{Enter}{Enter}{Enter}{Enter}1001{Enter}Y{F10}Y1{Enter}{snap printed}4Y",
+       {"Invoice  Invoice    Check      Original", "Number     Date    Number      Balance",
+        "ACME    Acme                                100   05.01.91     1001       100.00",
+        "BOLT    Bolt                                  7   05.10.91     1002        40.00"},
+       {}},
+      {"cancelled", std::string(kToOptions) + "1{Enter}{poll}{Esc}{snap printed}4Y",
+       {"- Report Printing Cancelled -", "Bank 1000   balance for div 01 pc 01 is"},
+       {"BOLT    Bolt"}},
+  };
+  for (const Case& c : cases) {
+    QpstScenario run(std::string("qpre-report-") + c.name, QpreProgram());
+    AddPaymentCompany(run.company);
+    run.Build("5", [](SharedState& s) { s.reportToScreen = -1; });
+    auto before = DataFiles(run.DataDir().string());
+    ASSERT_EQ(run.Run(c.keys, "QPRE"), 0) << c.name << run.Snap("printed");
+    auto after = DataFiles(run.DataDir().string());
+    // Nothing posted: the ledger and the vendors (the check slot with them) as they were.
+    EXPECT_EQ(after["APBKET.RND"], before["APBKET.RND"]) << c.name;
+    EXPECT_EQ(after["APVEND.RND"], before["APVEND.RND"]) << c.name;
+    std::string report;
+    for (const auto& [name, bytes] : after)
+      if (name.find(".REP") != std::string::npos || name.find("LPT") != std::string::npos)
+        report += bytes;
+    for (const std::string& text : c.shown) EXPECT_TRUE(Shows(report, text)) << c.name << ": " << text << "\n" << report;
+    for (const std::string& text : c.notShown) EXPECT_FALSE(Shows(report, text)) << c.name << ": " << text;
+  }
 }
 
 }  // namespace

@@ -234,9 +234,17 @@ TEST_F(VendorFiles, AMergeStoppedAfterItsSideFileIsFinishedAtTheNextStart) {
   Add("C", added);  // added by another user after the stop: stays in the overflow
   FinishVendorMerge();
   EXPECT_EQ(IndexKeys(), (std::vector<std::string>{"A", "B", "CASH"}));
-  EXPECT_EQ(GetInt16(Record(kVendorOverflowFileNumber, 1), 1), 1);
-  EXPECT_EQ(Record(kVendorOverflowFileNumber, 2).substr(0, 6), "C     ");
+  // B, merged, is marked deleted in its place (moving C over it could lose C at a second
+  // stop); C stays where it was, found and merged as any other.
+  EXPECT_EQ(GetInt16(Record(kVendorOverflowFileNumber, 1), 1), 2);
+  EXPECT_EQ(Record(kVendorOverflowFileNumber, 2).substr(0, 6), "*@*@*@");
+  EXPECT_EQ(Record(kVendorOverflowFileNumber, 3).substr(0, 6), "C     ");
   EXPECT_FALSE(std::filesystem::exists(dir.File("APMERGE.RND")));
+  EXPECT_TRUE(FindVendor("C").found);
+  std::vector<AddedVendor> none;
+  MergeVendorOverflow(none);
+  EXPECT_EQ(IndexKeys(), (std::vector<std::string>{"A", "B", "C", "CASH"}));
+  EXPECT_EQ(platform::FileLength(kVendorOverflowFileNumber), 0);
 }
 
 }  // namespace

@@ -83,6 +83,31 @@ TEST(CheckFormSetup, TheStandardTwelvePitchBlankStubLayoutWritesRecords90To97) {
   EXPECT_EQ(run.Transfers(), "QFRM MENU QFRM\n");
 }
 
+// A later layout on preprinted stubs writes records 90-92, 94 and 95 only: the blank-stock
+// lines stored before stay as they were.
+TEST(CheckFormSetup, APreprintedStubLayoutLeavesTheBlankStockLinesAlone) {
+  ReportScenario run("qfrm-preprinted");
+  company::CompanyBuilder(run.DataDir()).FiscalYearsAround("910331").Build();
+  ASSERT_EQ(run.Run("QFRM", kStandard12Blank + "4"), 0);
+  const std::string stockA = Padded("Bank of the Company" + std::string(41, ' ') + "@");
+  const std::string stockB = Padded("Main Street" + std::string(49, ' ') + Int16s({2, 40}));
+  {
+    std::fstream io(std::filesystem::path(run.DataDir()) / "SYSPARAM.RND",
+                    std::ios::in | std::ios::out | std::ios::binary);
+    io.seekp(95 * 73);
+    io.write((stockA + stockB).data(), 2 * 73);
+  }
+  ASSERT_EQ(run.Run("QFRM", "2YN{Enter}Y4"), 0);
+  EXPECT_EQ(Record(run.DataDir(), 90),
+            Padded(Int16s({0, 11, 12, 13, 14, 15, 0, 0, 0, 0, 0, 5, 5, 5, 8}) +
+                   Int16s({0, 11, 11, 11, 11, 11, 0, 0, 0, 0, 0, 58, 46, 68, 1})));
+  EXPECT_EQ(Record(run.DataDir(), 95),
+            Padded(Int16s({0, 38, 3, 23, 41, 0, 54, 0, 69, 42}) + "N" + Int16s({10}) +
+                   "Total Check "));
+  EXPECT_EQ(Record(run.DataDir(), 96), stockA);
+  EXPECT_EQ(Record(run.DataDir(), 97), stockB);
+}
+
 // The custom set-up reads the standard layout back (separation "nothing.", the item names as
 // labels); a form of 30 lines is refused while the summary line is on line 34, and the
 // value typed next is written.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "tests/reports/report_companies.h"
 #include "tests/reports/report_scenario.h"
@@ -26,6 +27,21 @@ TEST(VendorListingReport, FullAndNameOnlyVendorsToTheScreenFile) {
     EXPECT_EQ(report, Golden(golden, report)) << golden;
     EXPECT_EQ(run.Transfers(), "QLST REPO QLST\n");
   }
+}
+
+// An index entry pointing past APVEND had the listing read a record of NUL bytes as a
+// vendor; the walk stops there and the program says which file is damaged.
+TEST(VendorListingReport, AnIndexEntryPastTheVendorFileStopsTheWalkAndSaysSo) {
+  ReportScenario run("qlst-damaged");
+  testcompanies::BuildVendorCompany(run.DataDir());
+  {
+    std::fstream index(run.DataDir() + "/APINDEX.RND", std::ios::in | std::ios::out | std::ios::binary);
+    index.seekp(8 * 2 + 6);  // entry 2's record pointer
+    index.write("\xe7\x03", 2);  // 999
+  }
+  EXPECT_EQ(run.Run("QLST", "{Enter}{Enter}Y"), 1);
+  std::string screen = run.Snap("screen");
+  EXPECT_TRUE(Holds(screen, "APINDEX.RND is damaged: an entry points at record 999")) << screen;
 }
 
 TEST(VendorListingReport, AnEmptyVendorIndexLeadsToVendorMaintenance) {

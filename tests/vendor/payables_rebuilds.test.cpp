@@ -89,6 +89,12 @@ class PayablesRebuilds : public CompanyTest {
                    .reference = "8", .date = "921105", .amount = -30});
   }
 
+  // The cash vendor with an open item, and a vendor with one.
+  void CashAndOpenInvoices() {
+    company.CashVendor().Vendor({.code = "V001", .name = "Open"});
+    company.Invoice("CASH", "100", "921201", 40).Invoice("V001", "900", "921201", 75);
+  }
+
   std::vector<LedgerEntry> Chain(const std::string& code) {
     std::vector<LedgerEntry> entries;
     for (std::int16_t r = Vendor(code).ledgerHead; r > 0 && entries.size() < 100;) {
@@ -172,6 +178,16 @@ TEST_F(PayablesRebuilds, CreditsGoWithDebitNotesThatSumToZero) {
   std::vector<std::string> left;
   for (const LedgerEntry& e : Chain("V004")) left.push_back(e.invoiceNumber);
   EXPECT_EQ(left, (std::vector<std::string>{" DEBIT", "CREDIT"}));
+}
+
+TEST_F(PayablesRebuilds, TheCashVendorsLedgerIsEmptiedWhateverItHolds) {
+  Prepare(&PayablesRebuilds::CashAndOpenInvoices);
+  OpenFiles();
+  ASSERT_NE(Vendor("CASH").ledgerHead, 0);
+  EXPECT_EQ(qutl::RemovePaidInvoicesBy("921231", {}), 1);
+  EXPECT_EQ(Vendor("CASH").ledgerHead, 0);
+  ASSERT_EQ(Chain("V001").size(), 1u);
+  EXPECT_EQ(Chain("V001")[0].invoiceNumber, "   900");
 }
 
 TEST_F(PayablesRebuilds, ALaterCutOffRemovesTheGroupPaidAfterTheFirst) {

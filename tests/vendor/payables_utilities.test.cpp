@@ -1,11 +1,21 @@
 // QUTL through its screens, headless: the check number reset (the slot + 1 shown, the entered
 // number - 1 stored, every other byte kept; the bank window, a number below 1 refused, no bank
 // at all), the paid-invoice removal that the payables menu asks for alone, left without a
-// change or carried out, and the work files of the run gone at its end.
+// change or carried out, the resets (a year not set up, a vendor changed by another user
+// meanwhile), a SYSPARAM with more divisions than the table holds, and the work files of the
+// run gone at its end.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
+#include "lib/frame/common_functions.h"
+#include "lib/frame/data_files.h"
+#include "platform/errors/run_time_error.h"
+#include "platform/files/file_locks.h"
+#include "platform/files/record_files.h"
+#include "records/ledger_records.h"
 #include "records/record_bytes.h"
 #include "records/vendor_records.h"
 #include "tests/posting/posting_fixture.h"
@@ -64,12 +74,14 @@ TEST(PayablesUtilities, TheNextCheckNumberIsTheSlotPlusOneAndIsStoredLessOne) {
   EXPECT_TRUE(run.NoWorkFilesLeft());
 }
 
+// A payroll bank that is also a bank: offered once, with that bank's slot. The number field
+// ends on a navigation key as on Enter.
 TEST(PayablesUtilities, APayrollBankThatIsAlsoABankIsOfferedOnceAndUsesItsSlot) {
   Utilities run("qutl-banks");
   run.company.SpecialAccount(2, "1000").SpecialAccount(3, "1010").SpecialAccount(28, "1010");
   run.Build();
   run.SetSlot(2, 41);
-  ASSERT_EQ(run.Run("2{snap window}{Down}{Enter}{snap shown}y{Tab}77{Enter}{F10}"), 0);
+  ASSERT_EQ(run.Run("2{snap window}{Down}{Enter}{snap shown}y{Tab}77{Down}{F10}"), 0);
   EXPECT_TRUE(Shows(run.Snap("window"), "2. 1010 Second bank")) << run.Snap("window");
   EXPECT_FALSE(Shows(run.Snap("window"), "3.")) << run.Snap("window");
   EXPECT_TRUE(Shows(run.Row("shown", 8), "The next check number is     42")) << run.Snap("shown");
@@ -160,6 +172,126 @@ TEST(PayablesUtilities, ResettingOneVendorMarksOnlyItsOwnEntriesAndEndLeavesAlon
   EXPECT_EQ(run.VendorOf("V001").ledgerHead, 0);
   EXPECT_EQ(run.VendorOf("V001").vendorBalance, 0.0);
   EXPECT_NE(run.VendorOf("V002").ledgerHead, 0);
+}
+
+// The reset of next year's purchase figures while next year is not set up: there is no file
+// to delete, and the other years' files stay.
+TEST(PayablesUtilities, ResettingTheFiguresOfAYearNotSetUpPassesItOver) {
+  Utilities run("qutl-reset-no-year");
+  run.company.WithoutFiscalYear(3).Invoice("V001", "100", "910510", 100);
+  run.Build();
+  VendorRecord before = run.VendorOf("V001");
+  ASSERT_EQ(run.Run("3NNYNNY{F10}"), 0);
+  EXPECT_TRUE(fs::exists(run.DataFile("APPURC91.RND")));
+  EXPECT_EQ(run.VendorOf("V001").purchaseRecordNextYear, 0);
+  EXPECT_EQ(run.VendorOf("V001").purchaseRecordThisYear, before.purchaseRecordThisYear);
+  EXPECT_EQ(run.Transfers(), "QUTL MENU QUTL\n");
+}
+
+// A fiscal year whose period ends are no dates names no purchase-history file: the
+// utilities stop at start with the damaged file named, and nothing is deleted.
+TEST(PayablesUtilities, ADamagedFiscalYearStopsTheUtilitiesBeforeAnyReset) {
+  Utilities run("qutl-damaged-year");
+  run.company.Invoice("V001", "100", "910510", 100);
+  run.Build();
+  {
+    std::fstream f(run.DataFile("SYSPARAM.RND"), std::ios::in | std::ios::out | std::ios::binary);
+    f.seekp(4 * 73 + 1);  // record 5, next year: its first period end
+    f.write("9A/.1X", 6);
+  }
+  auto before = DataFiles(run.DataDir().string());
+  EXPECT_EQ(run.Run("3YYYNNY{F10}"), 1);
+  EXPECT_TRUE(Shows(run.Snap("screen"), "SYSPARAM")) << run.Snap("screen");
+  EXPECT_TRUE(NothingWritten(before, DataFiles(run.DataDir().string())));
+}
+
+// While vendors added in vendor maintenance wait in APOVER the reset of every vendor is
+// refused: it walks the sorted index alone and would leave theirs pointing into the files
+// it deletes.
+TEST(PayablesUtilities, ResettingEveryVendorIsRefusedWhileVendorsAreNotMerged) {
+  Utilities run("qutl-reset-overflow");
+  run.company.Invoice("V001", "100", "910510", 100);
+  run.Build();
+  {
+    std::string overflow = EncodeIndexCount(1);
+    overflow += VendorIndexEntry{"V009  ", 3}.Encode();
+    std::ofstream(run.DataFile("APOVER.RND"), std::ios::binary) << overflow;
+  }
+  auto before = DataFiles(run.DataDir().string());
+  ASSERT_EQ(run.Run("3NNNYNY{snap refused} {F10}"), 0);
+  EXPECT_TRUE(Shows(run.Row("refused", 24), "not merged yet")) << run.Snap("refused");
+  EXPECT_TRUE(NothingWritten(before, DataFiles(run.DataDir().string())));
+}
+
+// More division records counted in SYSPARAM than the shared table holds: as many are read
+// as it holds, and the utilities start and leave as usual.
+TEST(PayablesUtilities, ADivisionCountPastTheTableIsReadAsTheTableHolds) {
+  Utilities run("qutl-divisions");
+  run.company.DivisionCount(40);
+  run.Build();
+  ASSERT_EQ(run.Run("{snap menu}{F10}"), 0);
+  EXPECT_TRUE(Shows(run.Snap("menu"), "Accounts Payable Utilities Menu")) << run.Snap("menu");
+  EXPECT_EQ(run.Transfers(), "QUTL MENU QUTL\n");
+}
+
+// The other user does not wait: a lock it cannot take is simply not taken.
+class NoWait : public platform::ErrorHandler {
+ public:
+  platform::ErrorAction Handle(int, int) override { return platform::ErrorAction::ResumeNext; }
+};
+
+// Another user holds APVEND while the vendor is reset, and changes the vendor meanwhile: the
+// reset works on the vendor as it stands once the lock is had, never on the one shown.
+TEST(PayablesUtilities, ResettingOneVendorReadsItAgainUnderTheLock) {
+  constexpr int kHeld = 42;
+  NoWait noWait;
+  platform::ScopedErrorHandler installed(&noWait);
+  struct Case {
+    const char* name;
+    const char* newCode;  // the code the record holds after the other user's change
+    const char* newName;
+  };
+  for (const Case& c : {Case{"renamed", "V001  ", "Renamed meanwhile"},
+                        Case{"deleted", "*@*@*@", "Deleted meanwhile"}}) {
+    SCOPED_TRACE(c.name);
+    Utilities run(std::string("qutl-reset-one-held-") + c.name);
+    run.company.Vendor({.code = "V009", .name = "Held"}).Invoice("V001", "100", "910510", 100);
+    run.Build("9", [](SharedState& s) { s.fileWaitSeconds = 60; });
+    const std::int16_t v001 = run.company.VendorRecordOf("V001");
+    // A record QUTL does not read: it shows V001 and then waits for the whole file.
+    const std::int16_t v009 = run.company.VendorRecordOf("V009");
+    platform::OpenRecordFile(kHeld, run.DataFile("APVEND.RND"), kVendorRecordLength);
+    ASSERT_TRUE(platform::LockRecords(kHeld, v009, v009));
+
+    int status = -1;
+    std::thread qutl([&] { status = run.Run("5V001{Enter}Y{F10}"); });
+    // QUTL has shown the vendor and waits for the lock by now.
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    std::string bytes;
+    platform::GetRecord(kHeld, v001, bytes);
+    VendorRecord changed = VendorRecord::Decode(bytes);
+    changed.vendorCode = c.newCode;
+    changed.vendorName = LeftJustify(c.newName, 30);
+    platform::PutRecord(kHeld, v001, changed.Encode());
+    platform::UnlockRecords(kHeld, v009, v009);
+    platform::CloseFile(kHeld);
+    qutl.join();
+    ASSERT_EQ(status, 0);
+
+    VendorRecord after = VendorRecord::Decode(
+        RecordOfFile(run.DataFile("APVEND.RND"), kVendorRecordLength, v001));
+    EXPECT_EQ(TrimRight(after.vendorName), c.newName);
+    LedgerEntry invoice =
+        LedgerEntry::Decode(RecordOfFile(run.DataFile("APBKET.RND"), kLedgerRecordLength, 2));
+    if (std::string(c.name) == "renamed") {
+      EXPECT_EQ(after.ledgerHead, 0);
+      EXPECT_EQ(after.vendorBalance, 0.0);
+      EXPECT_EQ(invoice.entryType, entry_type::kRemoved);
+    } else {
+      EXPECT_EQ(after.Encode(), changed.Encode());  // nobody's to reset any more
+      EXPECT_EQ(invoice.entryType, entry_type::kInvoice);
+    }
+  }
 }
 
 TEST(PayablesUtilities, TheCheckFormSetUpIsQfrmAndTheWorkFilesGoAsAtEveryEnd) {

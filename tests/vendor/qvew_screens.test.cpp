@@ -170,4 +170,30 @@ TEST(VendorInquiry, AnEmptySysparamEndsWithAMessage) {
   EXPECT_TRUE(Shows(run.Transfers(), "QVEW MENU"));
 }
 
+TEST(VendorInquiry, LedgerEndBeforeTheStartIsAskedAgainAndF10ListsNothing) {
+  ProgramScenario run = Inquiry("ledger-dates");
+  company::CompanyBuilder(run.DataDir())
+      .FiscalYearsAround("920315")
+      .Vendor({.code = "ACME", .name = "Acme Supply"})
+      .Invoice("ACME", "100", "920305", 250.00)
+      .Build();
+  // An end before the start, then March; the second display is left with F10 at its start.
+  ASSERT_EQ(run.Run("QVEW", "ACME{Enter}{Enter}{Tab}030192{Tab}022992{snap before} "
+                            "{Tab}033192{snap listed} N"
+                            "{Enter}{Enter}{F10}{snap nothing} {snap asked}N{F10}"),
+            0);
+  EXPECT_TRUE(Shows(Row(run.Snap("before"), 24), "Must be earlier or same as starting date."))
+      << run.Snap("before");
+  const std::string listed = run.Snap("listed");
+  EXPECT_TRUE(Shows(Row(listed, 5), "03.05.92\u2502Invoice")) << listed;
+  EXPECT_TRUE(Shows(Row(listed, 24), "End of transaction detail display.")) << listed;
+  // F10 at the date: no group, the total 0.00 and the closing questions all the same.
+  const std::string nothing = run.Snap("nothing");
+  EXPECT_FALSE(Shows(Row(nothing, 5), "Invoice")) << nothing;
+  EXPECT_TRUE(Shows(Row(nothing, 22), "0.00")) << nothing;
+  EXPECT_TRUE(Shows(Row(nothing, 24), "End of transaction detail display.")) << nothing;
+  EXPECT_TRUE(Shows(Row(run.Snap("asked"), 24), "Print report (y/n)?")) << run.Snap("asked");
+  EXPECT_EQ(run.Transfers(), "QVEW MENU QVEW\n");
+}
+
 }  // namespace

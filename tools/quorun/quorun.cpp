@@ -2,7 +2,7 @@
 // it a key script, follows it through every transfer and writes what it showed.
 //
 //   quorun --data DIR [--program CODE] [--state FILE] [--level L]
-//          [--keys FILE | --type TEXT] [--out DIR] [--save-state FILE]
+//          [--keys FILE | --type TEXT] [--out DIR] [--save-state FILE] [--grace SECONDS]
 //
 // Writes into --out (default: the current directory) screen.txt (the last screen, 25
 // lines of UTF-8, code page 437 shown as the PC showed it), NAME.txt per {snap NAME}, and
@@ -55,12 +55,14 @@ struct Options {
   std::string script;
   std::string out = ".";
   std::string saveState;
+  int graceSeconds = 10;  // after the last key, before the hang-up
 };
 
 [[noreturn]] void Usage(const std::string& complaint) {
   std::cerr << "quorun: " << complaint << "\n"
             << "usage: quorun --data DIR [--program CODE] [--state FILE] [--level L]\n"
-            << "              [--keys FILE | --type TEXT] [--out DIR] [--save-state FILE]\n";
+            << "              [--keys FILE | --type TEXT] [--out DIR] [--save-state FILE]\n"
+            << "              [--grace SECONDS]\n";
   std::exit(2);
 }
 
@@ -111,6 +113,12 @@ Options ParseOptions(int argc, char** argv) {
       options.out = value();
     } else if (arg == "--save-state") {
       options.saveState = value();
+    } else if (arg == "--grace") {
+      std::string seconds = value();
+      if (seconds.empty() || seconds.size() > 4 ||
+          seconds.find_first_not_of("0123456789") != std::string::npos)
+        Usage("--grace is a number of seconds");
+      options.graceSeconds = std::stoi(seconds);
     } else {
       Usage("unknown argument " + arg);
     }
@@ -224,7 +232,9 @@ std::string ScreenLines(const platform::VideoMemory& screen) {
 class Run {
  public:
   Run(const Options& options, std::vector<ScriptItem> script)
-      : options_(options), script_(std::move(script)) {}
+      : options_(options), script_(std::move(script)) {
+    if (KeysOut()) keysOut_ = Clock::now();
+  }
 
   // Talks to the program until it ends; returns its wait status. Once the keys have run
   // out the program has a short grace time to end; then it gets the hang-up of a closed
@@ -238,7 +248,7 @@ class Run {
         case hl::kPollKey: {
           hl::DecodeScreen(payload, screen_);
           auto key = type == hl::kWaitKey ? NextKey() : NextPolledKey();
-          if (!key && next_ >= script_.size() && !keysOut_) keysOut_ = Clock::now();
+          if (KeysOut() && !keysOut_) keysOut_ = Clock::now();
           bool sent = key ? hl::SendMessage(fd, hl::kKey, (PollKeyNext() ? "1" : "0") + *key)
                           : hl::SendMessage(fd, type == hl::kWaitKey ? hl::kEnd : hl::kNoKey, "");
           if (!sent) return Reap(child);
@@ -266,7 +276,13 @@ class Run {
 
  private:
   using Clock = std::chrono::steady_clock;
-  static constexpr auto kGrace = std::chrono::seconds(10);
+
+  // No key is left to hand out (snaps aside).
+  bool KeysOut() const {
+    for (std::size_t at = next_; at < script_.size(); ++at)
+      if (script_[at].kind != ScriptItem::Kind::Snap) return false;
+    return true;
+  }
 
   // Waits for the program's next message, ending it when the grace time after the last
   // key has passed; false when it was ended.
@@ -275,7 +291,7 @@ class Run {
       int timeout = -1;
       if (keysOut_) {
         auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-            *keysOut_ + kGrace - Clock::now());
+            *keysOut_ + std::chrono::seconds(options_.graceSeconds) - Clock::now());
         timeout = static_cast<int>(std::max<long>(0, left.count()));
       }
       if (timeout != 0) {

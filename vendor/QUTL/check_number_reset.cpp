@@ -56,7 +56,6 @@ void PayablesUtilities::ResetCheckNumber() {
   for (;;) {
     SPINPUT(11, 50, 6, 0, 1, 0, 0, -1, 6, key, value);
     if (key == s.keyF10) return;
-    if (!key.empty()) continue;
     next = Val(value);
     if (next >= 1) break;
     // No check is numbered 0 or below.

@@ -4,6 +4,7 @@
 
 #include "lib/frame/common_functions.h"
 #include "lib/frame/count_header.h"
+#include "lib/frame/damaged_file.h"
 #include "lib/frame/data_files.h"
 #include "lib/frame/run_time_error_handler.h"
 #include "lib/frame/shared_state.h"
@@ -123,7 +124,14 @@ void PayablesUtilities::ReadSystemParameters() {
   std::string* years[] = {&s.lastFiscalYear, &s.thisFiscalYear, &s.nextFiscalYear};
   for (int y = 0; y < 3; ++y) {
     platform::GetRecord(kSysParamFile, records::sysparam::kLastYear + y, record);
-    if (!record.empty() && record[0] == '@') *years[y] = record;
+    if (record.empty() || record[0] != '@') continue;
+    // A year's code names the purchase-history file that a reset deletes.
+    if (std::string damage = records::FiscalYearRecord::Decode(record).Damage(); !damage.empty())
+      RaiseDamagedFile(kSysParamFile, "fiscal year record " +
+                                          std::to_string(records::sysparam::kLastYear + y) +
+                                          ": " + damage);
+    else
+      *years[y] = record;
   }
   for (int d = 1; d <= s.divisionCount; ++d) {
     platform::GetRecord(kSysParamFile, records::sysparam::kFirstDivision + d - 1, record);

@@ -77,6 +77,10 @@ void PayablesUtilities::ResetKeyVendorAmounts() {
   if (!any) return;
   if (!Yes(mess::kSureToContinue, 24, s.promptColor, true)) return;
   PrintAt(24, 1, std::string(79, ' '));
+  // The walk sees the sorted index alone: a vendor still in APOVER would keep pointers into
+  // the files deleted here.
+  RebuildHold hold;
+  if (!hold.OverflowMerged()) return RefuseWhileNotMerged();
   const std::string& line = Message(mess::kWorkingOnVendorWide);
   PrintAt(23, 23, line);
   PrintAt(24, 23, Message(mess::kBeepWhenFinished));
@@ -164,15 +168,17 @@ void PayablesUtilities::ResetOneVendor() {
         v.reservedLong = 0;
         platform::PutRecord(kVendorFile, f.recordNumber, v.Encode());
         platform::LockFile(kVendorLedgerFile);
-        const std::int32_t last = std::min<std::int32_t>(ReadCount16(kVendorLedgerFile) + 1,
-                                                         platform::RecordCount(kVendorLedgerFile));
-        for (std::int32_t r = 2; r <= last; ++r) {
-          std::string bytes;
-          platform::GetRecord(kVendorLedgerFile, r, bytes);
-          records::LedgerEntry e = records::LedgerEntry::Decode(bytes);
+        // The whole ledger in one read; only this vendor's entries are written back.
+        const std::int32_t count = std::max<std::int32_t>(ReadCount16(kVendorLedgerFile), 0);
+        std::string ledger;
+        platform::ReadFileBytes(kVendorLedgerFile, kVendorLedgerLength,
+                                static_cast<std::size_t>(count) * kVendorLedgerLength, ledger);
+        for (std::int32_t i = 0; i < count; ++i) {
+          records::LedgerEntry e = records::LedgerEntry::Decode(std::string_view(ledger).substr(
+              static_cast<std::size_t>(i) * kVendorLedgerLength, kVendorLedgerLength));
           if (e.vendorCode != code || e.IsRemoved()) continue;
           e.entryType = records::entry_type::kRemoved;
-          platform::PutRecord(kVendorLedgerFile, r, e.Encode());
+          platform::PutRecord(kVendorLedgerFile, i + 2, e.Encode());
         }
         platform::UnlockFile(kVendorLedgerFile);
       }

@@ -11,10 +11,12 @@
 //   XPRN   runs the frame's entry as QLST, then transfers to a program that does not exist
 //   QPST   stands for the posting program that finds its special accounts missing: to QSAC
 //   XPRP   polls three times, then waits twice, and shows what each read got
+//   XPRS   never asks for a key: logs "XPRS pid N" and sleeps until it is ended
 //   QUORVANE  a root program that only logs
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <unistd.h>
 
 #include "lib/frame/program_frame.h"
 #include "lib/frame/program_transfer.h"
@@ -92,6 +94,15 @@ int main() {
     Locate(2, 1);
     Print("wait: " + platform::WaitKey());
     platform::WaitKey();
+  }
+  if (name == "XPRS") {
+    if (const char* path = std::getenv("QUORVANE_PROBE_LOG")) {
+      if (std::FILE* log = std::fopen(path, "a")) {
+        std::fprintf(log, "XPRS pid %d\n", static_cast<int>(getpid()));
+        std::fclose(log);
+      }
+    }
+    for (;;) pause();
   }
   if (name == "QPST" + s.programSuffix) {
     s.callerProgram = "QPST" + s.programSuffix;
