@@ -23,16 +23,21 @@ function(quorvane_add_message_block target msgfile)
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${msg})
 endfunction()
 
+# quorvane_quick_start(TARGET): every transfer starts a program; without libstdc++ to map
+# and relocate, a start takes about a third less. (The sanitizer builds keep the shared
+# library, whose operator new the sanitizers replace.)
+function(quorvane_quick_start target)
+  if(NOT QUORVANE_SANITIZE)
+    target_link_options(${target} PRIVATE -static-libstdc++ -static-libgcc)
+  endif()
+endfunction()
+
 function(quorvane_program code)
   cmake_parse_arguments(P "" "MESSAGES" "SOURCES;LIBS" ${ARGN})
   set(target program_${code})
   add_executable(${target} ${P_SOURCES} ${P_UNPARSED_ARGUMENTS})
   target_link_libraries(${target} PRIVATE ${P_LIBS} quorlib platform)
-  # Every transfer starts a program: without libstdc++ to map and relocate, a start takes
-  # about a third less. (The sanitizers keep the shared one, whose operator new they replace.)
-  if(NOT QUORVANE_SANITIZE)
-    target_link_options(${target} PRIVATE -static-libstdc++ -static-libgcc)
-  endif()
+  quorvane_quick_start(${target})
   set_target_properties(${target} PROPERTIES
     OUTPUT_NAME ${code}
     SUFFIX ".EXE"

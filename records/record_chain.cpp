@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/errors/run_time_error.h"
+#include "lib/frame/damaged_file.h"
 #include "platform/files/record_files.h"
 #include "records/record_bytes.h"
 
@@ -12,11 +12,9 @@ namespace records {
 bool CheckRecordPointer(int file, std::int32_t record, std::int32_t firstRecord) {
   std::int32_t last = platform::RecordCount(file);
   if (record >= firstRecord && record <= last) return true;
-  platform::RaiseRunTimeError(platform::error_code::kBadRecordNumber,
-                              platform::OpenFileName(file) + " is damaged: a record points to " +
-                                  std::to_string(record) + ", the file holds records " +
-                                  std::to_string(firstRecord) + " to " + std::to_string(last));
-  return false;
+  return RaiseDamagedFile(file, "a record points to " + std::to_string(record) +
+                                    ", the file holds records " + std::to_string(firstRecord) +
+                                    " to " + std::to_string(last));
 }
 
 std::vector<std::int16_t> ChainOf(int file, std::int16_t first, ChainLink link) {

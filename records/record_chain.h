@@ -4,7 +4,8 @@
 // file open.
 //
 // A pointer that names no record of its file (below the first data record or past the end)
-// is a damaged file: run-time error 63 with a text naming the file and the record, and the
+// is a damaged file (lib/frame/damaged_file.h): error 72 with a text naming the file and the
+// record, and the
 // walk gives what it met before. A chain never takes more steps than its file has records,
 // so a chain that loops ends.
 //

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "lib/frame/common_functions.h"
+#include "lib/frame/damaged_file.h"
 #include "lib/frame/data_files.h"
 #include "lib/index/index_area.h"
 #include "lib/index/sorting.h"
@@ -266,12 +267,19 @@ double BankBalance(const std::string& bankAccount, const std::string& division,
                                                    : budget.periods[period - 1].periodAmount),
                             2);
     std::int32_t steps = batchRecords;
-    for (std::int32_t r = budget.periods[period].firstBatchEntry; r > 1 && r <= batchRecords &&
-                                                                    steps-- > 0;) {
+    std::int32_t r = budget.periods[period].firstBatchEntry;
+    for (; r > 1 && r <= batchRecords && steps-- > 0;) {
       platform::GetRecord(kPeriodBatchFile, r, bytes);
       records::GlBatchRecord line = records::GlBatchRecord::Decode(bytes);
       if (line.entryDate <= checkDate) balance = RoundAmount(balance + line.lineAmount, 2);
       r = line.nextBatchEntry;
+    }
+    // The walk stopped at a pointer outside the batch file, or went round a loop.
+    if (r != 0) {
+      RaiseDamagedFile(kPeriodBatchFile, "the period " + std::to_string(period) +
+                                             " chain of GLBUDGET record " +
+                                             std::to_string(slot.budgetRecord) +
+                                             " leads to record " + std::to_string(r));
     }
   }
   platform::CloseFile(kPeriodBatchFile);

@@ -160,6 +160,17 @@ TEST_F(SelectionBuild, TheBankBalanceCarriesThePeriodBeforeAndCountsEntriesUpToT
   EXPECT_EQ(payments::BankBalance("1100", "01", "01", 13, "910110"), 30);  // nothing carried
   EXPECT_EQ(payments::BankBalance("1000", "01", "01", 13, "910131"), 100);
   EXPECT_EQ(payments::BankBalance("1000", "02", "01", 13, "910131"), 0);
+
+  // A batch entry whose link loops back stopped the sum without a word: now it says which
+  // file is damaged.
+  OpenPeriodBatch("13");
+  GlBatchRecord second = Written(4);
+  second.nextBatchEntry = 2;
+  platform::PutRecord(kPeriodBatchFile, 4, second.Encode());
+  handler.codes.clear();
+  payments::BankBalance("1000", "01", "01", 13, "910131");
+  EXPECT_EQ(handler.Count(platform::error_code::kDamagedFile), 1);
+  EXPECT_NE(platform::RunTimeErrorDetail().find("GLBKET13.RND is damaged"), std::string::npos);
 }
 
 }  // namespace

@@ -77,7 +77,7 @@ TEST_F(JobCostFiles, ChainWithAPointerPastTheFileIsADamagedFile) {
   Write("JCPHASES", header + first + second);
   OpenDataFile(9, "JCPHASES", kJobPhaseRecordLength);
   EXPECT_EQ(ChainOf(9, 2, kNextPhase), (std::vector<std::int16_t>{2, 3}));
-  EXPECT_EQ(handler.Count(63), 1);
+  EXPECT_EQ(handler.Count(platform::error_code::kDamagedFile), 1);
   // A chain that comes back on itself ends after as many steps as the file has records.
   PutInt16(second, 138, 2);
   Write("JCPHASES", header + first + second);
