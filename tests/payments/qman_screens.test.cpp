@@ -109,6 +109,10 @@ TEST(QmanScreens, TheGridMustDistributeThePaymentOnTheDebitSide) {
       {"short-left", "{Enter}60{Enter}5000{Enter}30{Enter}{F10}", 24,
        "Must equal to invoice amount, do you wish to correct it"},
       {"credit", "{Enter}C100{Enter}{F10}", 24, "Should be debit to G/L, correct it"},
+      // An amount typed and left with F10 counts as entered.
+      {"left", "{Enter}100{F10}", 24, "Post to A/P in division"},
+      {"deleted", "{Enter}100{Enter}{Up}{F2}{F10}", 24,
+       "Must equal to invoice amount, do you wish to correct it"},
   };
   for (const Case& c : cases) {
     QpstScenario run(std::string("qman-grid-") + c.name, PaymentPrograms());
@@ -122,6 +126,35 @@ TEST(QmanScreens, TheGridMustDistributeThePaymentOnTheDebitSide) {
               0);
     EXPECT_TRUE(Shows(run.Row("at", c.row), c.shows)) << c.name << "\n" << run.Snap("at");
   }
+}
+
+TEST(QmanScreens, AForeignCheckConvertedByTheUserKeepsTheRateItGives) {
+  // A Canadian company paying a US vendor 100.00 from the first of two banks, not a US bank:
+  // the check converted is 137.45, so the rate is 1.3745, not 1.37.
+  QpstScenario run("qman-foreign", PaymentPrograms());
+  AddPaymentCompany(run.company);
+  run.company.Country("C").ExchangeRate(1.25f);
+  run.company.Account("1010", "US bank", "B", {{"01", "01"}})
+      .SpecialAccount(3, "1010")
+      .Vendor({.code = "F001", .name = "US Supplier", .currency = "U", .expenseAccount = "5000"});
+  run.Build("9", [](SharedState& s) { s.countryCode = "C"; });
+  ASSERT_EQ(run.Run("F001{Enter}{Enter}{Enter}{Enter}{Enter}100{Enter}200{Enter}{Enter}{Enter}"
+                    "{Enter}100{Enter}{F10}{Enter}{Enter}{Enter}{snap bank}N137.45{Enter}"
+                    "{Enter}{Enter}Y{snap after}{F10}",
+                    "QPAY"),
+            0);
+  EXPECT_TRUE(Shows(run.Row("bank", 24), "Is 'Cash in bank' a US bank")) << run.Snap("bank");
+  std::vector<std::string> lines;
+  for (int r = 2;; ++r) {
+    std::string bytes = RecordOfFile(run.DataFile("GLBKET18.RND"), records::kGlBatchRecordLength, r);
+    if (bytes.empty()) break;
+    records::GlBatchRecord b = records::GlBatchRecord::Decode(bytes);
+    char amount[32];
+    std::snprintf(amount, sizeof amount, "%.2f", b.lineAmount);
+    lines.push_back(b.batchKey.substr(0, 4) + " " + amount);
+  }
+  EXPECT_EQ(lines, (std::vector<std::string>{"1000 -100.00", "5000 137.45", "4950 -37.45"}))
+      << run.Snap("after");
 }
 
 }  // namespace
