@@ -95,30 +95,21 @@ void LedgerReport::PrintDetailVendor(const records::VendorRecord& vendor,
   const auto& qualifying = ledger.Qualifying();
   const auto& items = ledger.Items();
   // The last qualifying entry of each item, so that an item's last line is known at once.
+  // It is the last entry that belongs to the item, not the one before an entry that opens
+  // another: under a division choice the payment of an invoice of another division can
+  // follow, and the item's balance would go uncounted.
   std::vector<std::size_t> lastEntryOf(items.size(), 0);
   for (std::size_t q = 0; q < qualifying.size(); ++q) {
     for (std::size_t k : ledger.ItemsOf(chain[qualifying[q]].entry)) lastEntryOf[k] = q;
   }
 
-  std::string previousInvoice, previousReference;
   for (std::size_t q = 0; q < qualifying.size() && !printCancelled_; ++q) {
     const records::LedgerEntry& e = chain[qualifying[q]].entry;
     ShowProgressInvoice(texts_.progress, e.invoiceNumber);
     for (std::size_t k : ledger.ItemsOf(e)) {
-      if (e.invoiceNumber == records::kDebitNoteInvoice) {
-        previousReference = e.referenceNumber;
-      } else {
-        previousInvoice = e.invoiceNumber;
-      }
       const double b = RoundAmount(items[k].Balance(), 2);
       const int p = HasTerms(e) && b != 0 ? DaysPastDue(e, options_.endDate) : 0;
-      bool last;
-      if (k + 1 != items.size()) {
-        last = q + 1 == qualifying.size() ||
-               OpensItem(chain[qualifying[q + 1]].entry, previousInvoice, previousReference);
-      } else {
-        last = lastEntryOf[k] <= q;
-      }
+      const bool last = lastEntryOf[k] == q;
       if (last) {
         vendorTotal_ = RoundAmount(vendorTotal_ + b, 2);
         reportTotal_ = RoundAmount(reportTotal_ + b, 2);

@@ -489,4 +489,51 @@ TEST(CheckRun, TheBankOfRecordKPlusOneKeepsItsLastCheckInSlotK) {
   EXPECT_EQ(PrintedCheckNumbers(run.PrinterFile()), (std::vector<std::string>{"1001", "1002"}));
 }
 
+// The whole road: QPRE selects the due invoices, applies the debit note and posts one check
+// per vendor; QCHK prints those checks.
+TEST(CheckRun, TheChecksThatQpreAssigned) {
+  ProgramScenario run("qchk-after-qpre", {"QPRE", "QCHK", "MENU", "QVND", "REPO", "QSAC"});
+  PrintToLpt1(run);
+  company::CompanyBuilder(run.DataDir())
+      .FiscalYearsAround(kDate)
+      .Division("01", "Main", "01", "Main")
+      .Account("1000", "First National Bank", "B", {{"01", "01"}})
+      .Account("2000", "Accounts payable", "B", {{"01", "01"}})
+      .Account("4900", "Discounts", "I", {{"01", "01"}})
+      .SpecialAccount(2, "1000")
+      .SpecialAccount(5, "2000")
+      .SpecialAccount(6, "4900")
+      .CheckForm(records::StandardCheckForm(10, false, records::DefaultSummaryItemNames()))
+      .Vendor({.code = "ACME", .name = "Acme Supplies Ltd", .netDays = 30, .address1 = "12 Mill Road",
+               .postalCode = "12345"})
+      .Vendor({.code = "BOLT", .name = "Bolt and Nut Co.", .netDays = 30})
+      .Invoice("ACME", "100", "910501", 100)
+      .Entry({.vendor = "ACME", .type = records::entry_type::kDebitAdjustment, .invoice = " DEBIT",
+              .reference = "DN1", .date = "910502", .amount = 30})
+      .Invoice("BOLT", "7", "910510", 40)
+      .Invoice("BOLT", "8", "910610", 50)  // due in July: not paid
+      .Build();
+  // QPRE: the whole vendor file, the home currency, the dates of the accounting date, checks
+  // from 1001, confirmed; the grid as proposed; posted.
+  run.editState = [](SharedState& s) {
+    WriteFormSlot(s.formPrinterTable, 8, {0, 1});
+    s.currentPeriod = 18;  // of the accounting date
+  };
+  ASSERT_EQ(run.Run("QPRE", "{Enter}{Enter}{Enter}{Enter}{Enter}1001{Enter}Y{F10}Y3YY"), 0);
+  ASSERT_EQ(run.Run("QCHK", std::string(kDefaults) + "Y"), 0);
+  const std::string printed = run.PrinterFile();
+  EXPECT_EQ(PrintedCheckNumbers(printed), (std::vector<std::string>{"1001", "1002"}));
+  // ACME: 100 paid with 70 and the note's 30 (the debit applied with the check).
+  EXPECT_NE(printed.find("*** Seventy----- 00/100 Dollars ***"), std::string::npos);
+  EXPECT_EQ(printed, Golden("QCHK-after-QPRE.prn", printed));
+  // Every bank line of QPRE's batch is marked printed.
+  const std::string batch = testsupport::ReadText(fs::path(run.DataDir()) / "GLBKET18.RND");
+  for (std::size_t r = 1; r < batch.size() / records::kGlBatchRecordLength; ++r) {
+    auto line = records::GlBatchRecord::Decode(batch.substr(r * records::kGlBatchRecordLength,
+                                                            records::kGlBatchRecordLength));
+    if (line.batchKey.substr(0, 6) == "1000  ") EXPECT_EQ(line.vendorMarks[7], 'Y') << "record " << r + 1;
+  }
+  EXPECT_FALSE(WorkFilesLeft(run));
+}
+
 }  // namespace

@@ -83,26 +83,60 @@ double AmountAfter(const std::string& report, const std::string& text) {
   return Val(amount);
 }
 
-// Two debit notes under one reference, both past due, and a past-due invoice: each item's
-// balance is past due once, in the detail report as in the summary.
-TEST(LedgerReport, PastDueTotalCountsEachItemOnce) {
+// The detail report and the summary agree on the totals, each item counted once: two debit
+// notes under one reference, both past due, beside a past-due invoice; and, under the
+// choice of division 01, a past-due invoice followed by the payment of an invoice of
+// division 02 (the invoice is its item's last entry all the same).
+TEST(LedgerReport, DetailAndSummaryCountEachItemOnceInTheTotals) {
+  namespace type = records::entry_type;
+  const struct {
+    const char* name;
+    std::vector<company::EntryFields> entries;
+    bool divisionOne;
+    double outstanding, pastDue;
+  } cases[] = {
+      {"debit-notes",
+       {{.type = type::kInvoice, .invoice = "1000", .date = "910105", .amount = -500},
+        {.type = type::kDebitAdjustment, .invoice = " DEBIT", .reference = "D1", .date = "910110",
+         .amount = 60},
+        {.type = type::kDebitAdjustment, .invoice = " DEBIT", .reference = "D1", .date = "910115",
+         .amount = 40}},
+       false, 400, 400},
+      {"division",
+       {{.type = type::kInvoice, .invoice = "100", .date = "910201", .amount = -500},
+        {.type = type::kPayment, .invoice = "100", .reference = "501", .date = "910310",
+         .amount = 200},
+        {.type = type::kInvoice, .invoice = "101", .date = "910302", .amount = -300,
+         .division = "02"},
+        {.type = type::kPayment, .invoice = "101", .reference = "502", .date = "910311",
+         .amount = 100},
+        {.type = type::kInvoice, .invoice = "102", .date = "910303", .amount = -50}},
+       true, 350, 300},
+  };
   // The answers up to the confirmation: the detail report, then the summary.
-  for (const char* keys : {"{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}",
-                           "S{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}"}) {
-    ReportScenario run(std::string("qled-past-due-") + keys[0]);
-    company::CompanyBuilder(run.DataDir())
-        .FiscalYearsAround("910331")
-        .Vendor({.code = "ACME", .name = "Acme Supplies"})
-        .Invoice("ACME", "1000", "910105", 500.00)
-        .Entry({.vendor = "ACME", .type = records::entry_type::kDebitAdjustment,
-                .invoice = " DEBIT", .reference = "D1", .date = "910110", .amount = 60})
-        .Entry({.vendor = "ACME", .type = records::entry_type::kDebitAdjustment,
-                .invoice = " DEBIT", .reference = "D1", .date = "910115", .amount = 40})
-        .Build();
-    ASSERT_EQ(run.Run("QLED", std::string(keys) + "Y"), 0) << keys;
-    const std::string report = run.ScreenReport();
-    EXPECT_DOUBLE_EQ(AmountAfter(report, "Total Outstanding Balance:"), 400) << report;
-    EXPECT_DOUBLE_EQ(AmountAfter(report, "Past Due Total:"), 400) << report;
+  for (const auto& c : cases) {
+    for (const char* keys : {"{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}",
+                             "S{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}"}) {
+      ReportScenario run(std::string("qled-totals-") + c.name + "-" + keys[0]);
+      company::CompanyBuilder company(run.DataDir());
+      company.FiscalYearsAround("910331").Vendor({.code = "ACME", .name = "Acme Supplies"});
+      for (company::EntryFields e : c.entries) {
+        e.vendor = "ACME";
+        company.Entry(e);
+      }
+      company.Build();
+      // A single division in the table is the report's division.
+      if (c.divisionOne) {
+        run.editState = [](SharedState& s) {
+          s.divisionCount = 1;
+          s.divisionTable[1] = "01East                         ";
+        };
+      }
+      ASSERT_EQ(run.Run("QLED", std::string(keys) + "Y"), 0) << c.name << keys;
+      const std::string report = run.ScreenReport();
+      EXPECT_DOUBLE_EQ(AmountAfter(report, "Total Outstanding Balance:"), c.outstanding) << report;
+      EXPECT_DOUBLE_EQ(AmountAfter(report, "Past Due Total:"), c.pastDue) << report;
+    }
   }
 }
 
