@@ -2,6 +2,11 @@
 // hand-over to QMAN, the check number of a check reversal, and a payment applied in the grid.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <sstream>
+
+#include "lib/frame/common_functions.h"
+#include "lib/frame/shared_state.h"
 #include "payments/QPAY/entry_rows.h"
 #include "records/gl_records.h"
 #include "records/ledger_records.h"
@@ -186,6 +191,69 @@ TEST(QpayScreens, AForeignPaymentConvertedByTheUserBalancesItsBatch) {
   EXPECT_EQ(keys[0], "2000 100.000000");
   EXPECT_EQ(keys[1], "4950 37.450000");
   EXPECT_EQ(keys[2], "1000 -137.450000");
+}
+
+TEST(QpayScreens, ASecondDepositIsNumberedAfterTheFirst) {
+  QpstScenario run("qpay-second-deposit", PaymentPrograms());
+  AddPaymentCompany(run.company);
+  run.company.Entry({.vendor = "V001", .type = records::entry_type::kDeposit,
+                     .invoice = " DEBIT", .reference = "DP1001", .date = "910603", .amount = 100});
+  run.Build();
+  ASSERT_EQ(run.Run("V001{Enter}{Down}{Down}{Enter}{Enter}{Enter}250{Enter}{Enter}"
+                    "{Enter}{Enter}{Enter}{Enter}Y{snap after}",
+                    "QPAY"),
+            0);
+  records::LedgerEntry e = records::LedgerEntry::Decode(
+      RecordOfFile(run.DataFile("APBKET.RND"), records::kLedgerRecordLength, 5));
+  EXPECT_EQ(e.entryType, records::entry_type::kDeposit) << run.Snap("after");
+  EXPECT_EQ(e.referenceNumber, "DP1002");
+  EXPECT_EQ(e.entryAmount, 250.0);
+}
+
+// The shared state of each start of the stand-in QMAN, from the transfer probe's log.
+std::vector<SharedState> QmanStarts(const std::string& log) {
+  std::vector<SharedState> starts;
+  std::istringstream lines(log);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind("QMAN", 0) != 0) continue;
+    std::string hex = line.substr(line.rfind('|') + 1), bytes;
+    for (std::size_t i = 0; i + 1 < hex.size(); i += 2)
+      bytes += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
+    SharedState s;
+    if (DecodeSharedState(bytes, s)) starts.push_back(s);
+  }
+  return starts;
+}
+
+TEST(QpayScreens, AfterADisbursementQpayContinuesOnItsScreenWithANewRunTag) {
+  QpstScenario run("qpay-continue",
+                   {{"QPAY.EXE", std::filesystem::path(QUORVANE_PROGRAM_DIR) / "QPAY.EXE"},
+                    {"QMAN.EXE", QUORVANE_TRANSFER_PROBE}});
+  AddPaymentCompany(run.company);
+  run.Build();
+  const std::string log = (run.DataDir().parent_path() / "probe.log").string();
+  setenv("QUORVANE_PROBE_LOG", log.c_str(), 1);
+  const int status = run.Run("CASH{Enter}Corner store{Enter}{Enter}123{Enter}{Enter}42.50{Enter}"
+                             "{snap back}CASH{Enter}Shop{Enter}{Enter}124{Enter}{Enter}10{Enter}",
+                             "QPAY");
+  unsetenv("QUORVANE_PROBE_LOG");
+  ASSERT_EQ(status, 0);
+  EXPECT_EQ(run.Transfers(), "QPAY QMAN MENU\nQMAN QPAY QMAN\nQPAY QMAN QMAN\nQMAN MENU QMAN\n");
+  // What QMAN left on row 1 stays; the lower box is painted again; the vendor is asked.
+  const std::string back = run.Snap("back");
+  EXPECT_TRUE(Shows(run.Row("back", 1), "QMAN was here")) << back;
+  EXPECT_TRUE(Shows(run.Row("back", 18), " Inv  ")) << back;
+  EXPECT_TRUE(Shows(run.Row("back", 24), "Enter vendor code")) << back;
+  // QPAY hands callerProgram over as it got it, and took a run tag of its own again.
+  std::vector<SharedState> starts = QmanStarts(testsupport::ReadText(log));
+  ASSERT_EQ(starts.size(), 2u);
+  EXPECT_EQ(starts[0].callerProgram, "MENU" + run.state.programSuffix);
+  EXPECT_EQ(starts[1].callerProgram, "QMAN" + run.state.programSuffix);
+  for (const SharedState& s : starts) {
+    EXPECT_EQ(s.runTag.size(), 2u) << s.runTag;
+    EXPECT_NE(s.runTag, "QM");
+  }
+  std::filesystem::remove(log);
 }
 
 }  // namespace
