@@ -121,8 +121,12 @@ void VendorLedger::BuildLedgerItems() {
     const LedgerEntry& e = chain_[i].entry;
     const double signedAmount = SignedAmount(e);
     const bool opens = OpensItem(e, previousInvoice, previousReference);
+    // Only an entry of the pending item's own invoice (or reference) is applied to it, as
+    // the aging applies them: under a division choice the entries of an invoice of
+    // another division must not land on the item before it, nor in its conversion.
+    const bool applied = !opens && !items_.empty() && BelongsTo(e, items_.back());
     if (opens && OfChosenKind(e)) itemCurrency = records::TrimRight(e.currencyCode);
-    if (!itemCurrency.empty() && itemCurrency != countryCode_) {
+    if ((opens || applied) && !itemCurrency.empty() && itemCurrency != countryCode_) {
       foreignAmount_ = RoundAmount(foreignAmount_ + signedAmount, 4);
     }
     if (opens) {
@@ -137,10 +141,7 @@ void VendorLedger::BuildLedgerItems() {
       items_.push_back(item);
       (IsDebit(e) ? previousReference : previousInvoice) =
           IsDebit(e) ? e.referenceNumber : e.invoiceNumber;
-    } else if (!items_.empty() && BelongsTo(e, items_.back())) {
-      // Only an entry of the pending item's own invoice (or reference) is applied to it, as
-      // the aging applies them: under a division choice the entries of an invoice of
-      // another division must not land on the item before it.
+    } else if (applied) {
       LedgerWorkRecord& item = items_.back();
       item.SetBalance(RoundAmount(item.Balance(), 2) + signedAmount);
       if (e.entryType == type::kPayment && e.entryDate > item.lastPaymentDate) {

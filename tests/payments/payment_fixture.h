@@ -4,10 +4,13 @@
 // payment run holds open, and a run paying from bank 1.
 #pragma once
 
+#include "lib/frame/common_functions.h"
 #include "lib/frame/data_files.h"
 #include "payments/posting/payment_run.h"
 #include "records/payment_work_files.h"
+#include "platform/files/record_files.h"
 #include "records/vendor_files.h"
+#include "records/vendor_records.h"
 #include "tests/records/company_fixture.h"
 
 class PaymentTest : public CompanyTest {
@@ -40,6 +43,15 @@ class PaymentTest : public CompanyTest {
     OpenAccountFile();
     OpenAccountTotals();
     records::OpenSelectionWorkFile();
+  }
+  // The last check number of bank k in APVEND's control record.
+  float Slot(int k) {
+    return records::VendorControlRecord::Decode(Record(kVendorFile, 1)).lastCheckNumbers[k - 1];
+  }
+  void SetSlot(int k, float value) {
+    records::VendorControlRecord c = records::VendorControlRecord::Decode(Record(kVendorFile, 1));
+    c.lastCheckNumbers[k - 1] = value;
+    platform::PutRecord(kVendorFile, 1, c.Encode());
   }
   payments::PaymentRun Run() {
     payments::PaymentRun r;

@@ -23,14 +23,6 @@ namespace {
 
 class PreparationPosting : public PaymentTest {
  protected:
-  float Slot(int k) {
-    return VendorControlRecord::Decode(Record(kVendorFile, 1)).lastCheckNumbers[k - 1];
-  }
-  void SetSlot(int k, float value) {
-    VendorControlRecord c = VendorControlRecord::Decode(Record(kVendorFile, 1));
-    c.lastCheckNumbers[k - 1] = value;
-    platform::PutRecord(kVendorFile, 1, c.Encode());
-  }
   void ExpectInvariants() {
     for (const std::string& f : company::PostingInvariantFailures(dir.path())) ADD_FAILURE() << f;
   }

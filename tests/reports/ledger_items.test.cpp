@@ -147,6 +147,13 @@ TEST_F(LedgerItems, UnderADivisionChoiceAPaymentNeverLandsOnAnotherInvoice) {
   EXPECT_EQ(listed[0].invoice, "   100");
   EXPECT_DOUBLE_EQ(listed[0].balance, 100);
   EXPECT_EQ(listed[0].lastPayment, "  (none)");
+
+  // Nor does it count in the conversion of a foreign vendor's balance.
+  std::vector<records::ChainedEntry> foreign = chain;
+  for (auto& c : foreign) c.entry.currencyCode = "C  ";
+  VendorLedger ledger(options, foreign, "U", "  (none)");
+  ledger.BuildLedgerItems();
+  EXPECT_DOUBLE_EQ(ledger.ForeignAmount(), 100);
 }
 
 TEST_F(LedgerItems, ForeignAmountAndTheActiveMarkerInTheWorkRecord) {

@@ -170,6 +170,17 @@ TEST_F(PayablesRebuilds, PaidInvoiceGroupsGoAndEverythingElseStaysInChainOrder) 
 
 // A vendor's "CREDIT" entries up to the cut-off go when its debit notes up to then sum to 0
 // (V003), and stay, with the debit-note group they join, when they do not (V004).
+// A new ledger left longer by a crashed run is cut to nothing first, never taken over.
+TEST_F(PayablesRebuilds, ANewLedgerLeftByACrashIsNotTakenOver) {
+  Prepare(&PayablesRebuilds::PaidAndOpenInvoices);
+  std::ofstream(dir.File("APBKET.NEW"), std::ios::binary) << std::string(20 * kLedgerRecordLength, 'x');
+  OpenFiles();
+  ASSERT_EQ(qutl::RemovePaidInvoicesBy("921231", {}), 5);
+  platform::CloseAllFiles();
+  EXPECT_EQ(fs::file_size(dir.File("APBKET.RND")), 6u * kLedgerRecordLength);
+  ExpectInvariants();
+}
+
 TEST_F(PayablesRebuilds, CreditsGoWithDebitNotesThatSumToZero) {
   Prepare(&PayablesRebuilds::CreditsAndDebitNotes);
   OpenFiles();

@@ -294,11 +294,19 @@ TEST(PayablesUtilities, ResettingOneVendorReadsItAgainUnderTheLock) {
   }
 }
 
+// The run's own work files go; another user's run keeps its own (a tag of 99 seconds is
+// never this run's).
 TEST(PayablesUtilities, TheCheckFormSetUpIsQfrmAndTheWorkFilesGoAsAtEveryEnd) {
   Utilities run("qutl-qfrm");
   run.Build();
+  const std::vector<std::string> others = {run.DataFile("QUTL1999.NEW"), run.DataFile("QUTL2999.NEW")};
+  for (const std::string& other : others) std::ofstream(other) << "another run";
   ASSERT_EQ(run.Run("4"), 0);
   EXPECT_TRUE(Shows(run.Transfers(), "QUTL QFRM QUTL\n")) << run.Transfers();
+  for (const std::string& other : others) {
+    EXPECT_TRUE(fs::exists(other)) << other;
+    fs::remove(other);
+  }
   EXPECT_TRUE(run.NoWorkFilesLeft());
 }
 

@@ -1,0 +1,391 @@
+// QMAN's distribution grid: twelve lines on one page under QPAY's header, each saved into
+// QPAYGL when it is completed, inserted or deleted, with the total and the balance still to
+// distribute under the grid, and the checks when the grid is left.
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "lib/frame/common_functions.h"
+#include "lib/frame/data_files.h"
+#include "lib/frame/print_picture.h"
+#include "lib/frame/shared_state.h"
+#include "lib/input/field_editor.h"
+#include "lib/input/yes_no_prompt.h"
+#include "lib/lookup/code_field.h"
+#include "lib/lookup/list_lookup.h"
+#include "lib/screen/drawing.h"
+#include "lib/screen/grids.h"
+#include "lib/screen/screen.h"
+#include "platform/files/record_files.h"
+#include "platform/speaker/speaker.h"
+#include "posting/QMAN/manual_purchase_program.h"
+#include "posting/QMAN/messages.h"
+#include "records/account_lookup.h"
+#include "records/payment_work_files.h"
+#include "records/record_bytes.h"
+#include "records/record_reads.h"
+
+namespace qman {
+namespace {
+
+constexpr int kGridTopRow = 7, kFirstLineRow = 10, kMaxLines = 12, kTotalRow = 23;
+const char* kAmountPicture = "##########.##";
+
+std::optional<records::GlAccountRecord> ReadAccount(const std::string& account) {
+  std::int16_t record = records::FindAccountRecord(LeftJustify(account, 6));
+  if (record <= 0) return std::nullopt;
+  return records::ReadAccountRecord(record);
+}
+
+bool IsNumber(const std::string& text) {
+  return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+}
+
+}  // namespace
+
+// The distinct codes of the account's used slots, sorted: divisions, or the profit centres
+// of one division.
+std::vector<std::string> SlotCodes(const records::GlAccountRecord& a, const std::string* division) {
+  std::vector<std::string> codes;
+  for (const auto& slot : a.budgetSlots) {
+    if (slot.budgetRecord <= 0) continue;
+    if (division && slot.slotDivision != LeftJustify(*division, 2)) continue;
+    std::string code = division ? slot.slotProfitCenter : slot.slotDivision;
+    if (std::find(codes.begin(), codes.end(), code) == codes.end()) codes.push_back(code);
+  }
+  std::sort(codes.begin(), codes.end());
+  return codes;
+}
+
+// A code of the list at (row, col), starting at value; false when a key left the field.
+bool ChooseCode(const std::vector<std::string>& codes, int row, int col, std::string& value,
+                std::string& key) {
+  std::vector<std::string> list{""};
+  list.insert(list.end(), codes.begin(), codes.end());
+  for (;;) {
+    int found = 0;
+    float index = 0;
+    std::string caller = "QMAN";
+    std::string code = records::TrimRight(value);
+    SPISCROL(list, static_cast<int>(codes.size()), 0, 0, row, col, 2, 2, 1, 0, 0, found, index,
+             caller, code);
+    key = caller;
+    if (!key.empty()) return false;
+    code = LeftJustify(code, 2);
+    if (std::find(codes.begin(), codes.end(), code) != codes.end()) {
+      value = code;
+      return true;
+    }
+    platform::Beep();
+  }
+}
+
+records::GlDistributionLine ManualPurchaseProgram::LineOrBlank(int line) const {
+  if (line < static_cast<int>(lines_.size())) return lines_[line];
+  records::GlDistributionLine blank;
+  blank.lineAccount = std::string(6, ' ');
+  return blank;
+}
+
+void ManualPurchaseProgram::StoreLine(int line, const records::GlDistributionLine& value) {
+  if (line < static_cast<int>(lines_.size())) {
+    lines_[line] = value;
+  } else if (line == static_cast<int>(lines_.size()) && line < kMaxLines) {
+    lines_.push_back(value);
+  }
+}
+
+void ManualPurchaseProgram::AddDefaultLines() {
+  const SharedState& s = Shared();
+  if (!records::TrimRight(h_.gstAccount).empty() && records::TrimRight(h_.vendorCurrency) == "C" &&
+      ReadAccount(h_.gstAccount)) {
+    records::GlDistributionLine gst;
+    gst.lineAccount = LeftJustify(h_.gstAccount, 6);
+    std::string tax = vendorComment_.size() >= 10 ? vendorComment_.substr(vendorComment_.size() - 10)
+                                                   : vendorComment_;
+    gst.lineDescription = LeftJustify(records::Trim(M(msg::kGstCredit).substr(0, 30) + tax), 30);
+    gst.lineDivision = LeftJustify(s.currentDivision, 2);
+    gst.lineProfitCenter = "  ";
+    gst.debitCredit = DefaultLetter();
+    lines_.push_back(gst);
+  }
+  if (!records::TrimRight(expenseAccount_).empty()) {
+    if (auto a = ReadAccount(expenseAccount_)) {
+      records::GlDistributionLine expense;
+      expense.lineAccount = LeftJustify(expenseAccount_, 6);
+      expense.lineDescription = LeftJustify(a->accountName, 30);
+      expense.lineDivision = LeftJustify(s.currentDivision, 2);
+      expense.lineProfitCenter = "  ";
+      expense.debitCredit = DefaultLetter();
+      lines_.push_back(expense);
+    }
+  }
+}
+
+void ManualPurchaseProgram::DrawGrid() {
+  const SharedState& s = Shared();
+  Color(s.textColor, s.backgroundColor);
+  for (int row = 8; row <= 24; ++row) PrintAt(row, 1, std::string(80, ' '));
+  std::vector<std::string> legend{""};
+  std::vector<int> at;
+  Locate(kGridTopRow - 1, 1);
+  SPGDBODY(kGridTopRow, kMaxLines, 0, legend, static_cast<int>(headings_.size()) - 1, headings_,
+           widths_, at);
+}
+
+void ManualPurchaseProgram::ShowLine(int line) {
+  const SharedState& s = Shared();
+  const int row = kFirstLineRow + line;
+  Color(s.textColor, s.backgroundColor);
+  records::GlDistributionLine l = LineOrBlank(line);
+  bool credit = l.debitCredit == "C";
+  PrintAt(row, Column(1), LeftJustify(l.lineAccount, 6));
+  PrintAt(row, Column(2), LeftJustify(l.lineDescription, 30));
+  PrintAt(row, Column(3), LeftJustify(l.lineDivision, 2));
+  PrintAt(row, Column(4), LeftJustify(l.lineProfitCenter, 2));
+  std::string amount = l.lineAmount == 0 ? std::string(13, ' ')
+                                         : PrintUsing(kAmountPicture, {l.lineAmount});
+  PrintAt(row, Column(5), credit ? std::string(13, ' ') : amount);
+  PrintAt(row, CreditColumn(), credit ? amount : std::string(13, ' '));
+}
+
+void ManualPurchaseProgram::ShowLines() {
+  for (int line = 0; line < kMaxLines; ++line) ShowLine(line);
+}
+
+double ManualPurchaseProgram::Remaining() const {
+  return RoundAmount(Reversal() ? h_.paymentAmount + total_ : h_.paymentAmount - total_, 2);
+}
+
+void ManualPurchaseProgram::SaveLines() {
+  std::vector<records::GlDistributionLine> saved;
+  total_ = 0;
+  for (const records::GlDistributionLine& l : lines_) {
+    if (records::TrimRight(l.lineAccount).empty() || l.lineAmount <= 0) continue;
+    records::GlDistributionLine s = l;
+    bool gst = !records::TrimRight(h_.gstAccount).empty() &&
+               records::TrimRight(l.lineAccount) == records::TrimRight(h_.gstAccount);
+    if (!gst)
+      s.lineDescription = LeftJustify(saved.empty() ? purchase_.comment
+                                                    : h_.vendorCode + " inv " + purchase_.invoiceNumber,
+                                      30);
+    total_ = RoundAmount(s.debitCredit == "D" ? total_ + s.lineAmount : total_ - s.lineAmount, 2);
+    saved.push_back(s);
+  }
+  for (std::size_t i = 0; i < saved.size(); ++i)
+    platform::PutRecord(kSecondWorkFile, static_cast<std::int32_t>(i + 1),
+                        records::PaymentGlRecord{.line = saved[i]}.Encode());
+  purchase_.gridLines = saved;
+  postable_ = !saved.empty();
+  ShowTotal();
+}
+
+void ManualPurchaseProgram::ShowTotal() {
+  const SharedState& s = Shared();
+  Color(s.textColor, s.backgroundColor);
+  PrintAt(kTotalRow, 1, std::string(79, ' '));
+  PrintAt(kTotalRow, total_ >= 0 ? Column(5) : CreditColumn(),
+          PrintUsing(kAmountPicture, {std::fabs(total_)}));
+  double remaining = Remaining();
+  if (remaining != 0) {
+    const std::string& text = M(msg::kBalanceOutstanding);
+    std::size_t at = text.find('#');
+    PrintAt(kTotalRow, 2, text.substr(0, at) + PrintUsing(text.substr(at), {remaining}));
+  }
+}
+
+bool ManualPurchaseProgram::EditAccount(int line, std::string& key) {
+  const SharedState& s = Shared();
+  const int row = kFirstLineRow + line;
+  const int digits = std::clamp<int>(s.accountDigits, 1, 6);
+  records::GlDistributionLine current = LineOrBlank(line);
+  for (;;) {
+    CodeFieldArgs f;
+    f.keyLen = static_cast<std::int16_t>(digits);
+    f.dataLen = static_cast<std::int16_t>(6 - digits);
+    f.indexFile = kAccountIndexFile;
+    f.lastEntry1 = accountCount_;
+    f.row = static_cast<std::int16_t>(row);
+    f.col = Column(1);
+    f.displayWidth = static_cast<std::int16_t>(digits);
+    f.numeric = 1;
+    f.dataFile = kAccountFile;
+    f.descOffset = 6;
+    f.descWidth = 30;
+    f.descRow = static_cast<std::int16_t>(row);
+    f.descCol = Column(2);
+    f.callerType = "GL";
+    f.searchPrompt = M(msg::kEnterAccountNumber);
+    f.codeHeading = M(msg::kCodeHeading);
+    f.descHeading = M(msg::kDescriptionHeading);
+    f.windowCount1 = accountCount_;
+    f.code = LeftJustify(current.lineAccount, static_cast<std::int16_t>(digits));
+    SPSCROLL(f);
+    key = f.exitKey;
+    if (!key.empty()) {
+      ShowLine(line);
+      return false;
+    }
+    std::string typed = records::TrimRight(f.code);
+    std::string account = LeftJustify(typed, 6);
+    if (!IsNumber(typed) || Val(typed) <= 0 || static_cast<int>(typed.size()) != digits) {
+      platform::Beep();
+      ShowLine(line);
+      continue;
+    }
+    std::optional<records::GlAccountRecord> a = ReadAccount(account);
+    int refusal = !a                          ? msg::kAccountNotOnFile
+                  : a->accountKind == "H"     ? msg::kHeadingAccount
+                  : a->accountKind == "T"     ? msg::kTotalAccount
+                  : records::TrimRight(account) == records::TrimRight(h_.payablesAccount)
+                      ? msg::kSpecialAccountForAp
+                      : 0;
+    if (refusal != 0) {
+      platform::Beep();
+      SPSPACE(M(refusal), 24, 0);
+      ShowLine(line);
+      continue;
+    }
+    if (current.lineAccount != account) {
+      current.lineDivision = current.lineProfitCenter = "";
+      current.lineDescription = LeftJustify(a->accountName, 30);
+    }
+    current.lineAccount = account;
+    if (records::TrimRight(current.debitCredit).empty()) current.debitCredit = DefaultLetter();
+    StoreLine(line, current);
+    ShowLine(line);
+    return true;
+  }
+}
+
+bool ManualPurchaseProgram::EditSlot(int line, bool profitCenter, std::string& key) {
+  records::GlDistributionLine current = LineOrBlank(line);
+  key.clear();
+  std::optional<records::GlAccountRecord> a = ReadAccount(current.lineAccount);
+  if (!a) return false;
+  std::vector<std::string> codes = SlotCodes(*a, profitCenter ? &current.lineDivision : nullptr);
+  std::string& field = profitCenter ? current.lineProfitCenter : current.lineDivision;
+  std::string value = field;
+  if (codes.size() == 1) {
+    value = codes[0];
+  } else if (!ChooseCode(codes, kFirstLineRow + line, Column(profitCenter ? 4 : 3), value, key)) {
+    ShowLine(line);
+    return false;
+  }
+  if (!profitCenter && value != current.lineDivision) current.lineProfitCenter = "  ";
+  field = value;
+  StoreLine(line, current);
+  ShowLine(line);
+  return true;
+}
+
+bool ManualPurchaseProgram::EditAmount(int line, std::string& key) {
+  const SharedState& s = Shared();
+  records::GlDistributionLine current = LineOrBlank(line);
+  const int row = kFirstLineRow + line;
+  auto text = [&] { return current.lineAmount == 0 ? std::string() : NumberText(current.lineAmount).substr(1); };
+  std::string value = text();
+  for (;;) {
+    int col = current.debitCredit == "C" ? CreditColumn() : Column(5);
+    SPSWITCH(row, col, 13, 0, 1, 0, 0, -1, 13, "DdCc", key, value);
+    std::size_t letter = value.find_first_of("DdCc");
+    if (letter != std::string::npos) {
+      bool debit = value[letter] == 'D' || value[letter] == 'd';
+      current.debitCredit = debit ? "D" : "C";
+      StoreLine(line, current);
+      ShowLine(line);
+      ShowMessageLine(24, 1, M(debit ? msg::kSwitchToCredit : msg::kSwitchToDebit));
+      Color(s.textColor, s.backgroundColor);
+      value = text();
+      continue;
+    }
+    double amount = Val(value);
+    if (amount < 0 || amount >= 9999999) {
+      platform::Beep();
+      value = text();
+      continue;
+    }
+    // A value left with a key is kept as typed, so that the screen and the posting agree.
+    current.lineAmount = RoundAmount(amount, 2);
+    StoreLine(line, current);
+    ShowLine(line);
+    SaveLines();
+    return key.empty();
+  }
+}
+
+bool ManualPurchaseProgram::RunGrid() {
+  const SharedState& s = Shared();
+  lines_.clear();
+  DrawGrid();
+  AddDefaultLines();
+  ShowLines();
+  SaveLines();
+  for (;;) {
+    int line = 0, field = 1;
+    for (;;) {
+      if (line >= kMaxLines) break;
+      std::string key;
+      bool done = field == 1   ? EditAccount(line, key)
+                  : field == 2 ? (key.clear(), true)
+                  : field <= 4 ? EditSlot(line, field == 4, key)
+                               : EditAmount(line, key);
+      ShowMessageLine(24, 1, "");
+      if (key.empty()) {
+        if (!done) continue;
+        if (++field > 5) {
+          field = 1;
+          ++line;
+        }
+        continue;
+      }
+      const int filled = static_cast<int>(lines_.size());
+      field = 1;
+      if (key == s.keyF10 || key == s.keyHome || key == s.keyEnd) break;
+      if (key == s.keyUp) {
+        if (line > 0) --line;
+      } else if (key == s.keyDown) {
+        if (line < filled) ++line;
+      } else if (key == s.keyF1) {
+        if (filled < kMaxLines && line < filled) {
+          records::GlDistributionLine blank;
+          blank.lineAccount = std::string(6, ' ');
+          lines_.insert(lines_.begin() + line, blank);
+          ShowLines();
+          SaveLines();
+        }
+      } else if (key == s.keyF2) {
+        if (line < filled) {
+          lines_.erase(lines_.begin() + line);
+          ShowLines();
+          SaveLines();
+        }
+      }
+    }
+    Check check = CheckGrid();
+    if (check == Check::kCorrect) continue;
+    return check == Check::kPass && postable_;
+  }
+}
+
+ManualPurchaseProgram::Check ManualPurchaseProgram::CheckGrid() {
+  int message = 0;
+  bool beep = true;
+  if (total_ < 0 && !Reversal()) {
+    message = msg::kShouldBeDebit;
+  } else if (total_ > 0 && Reversal()) {
+    message = msg::kShouldBeCredit;
+    beep = false;
+  } else if (Remaining() != 0) {
+    message = msg::kMustEqualInvoice;
+  }
+  if (message == 0) return Check::kPass;
+  if (beep) platform::Beep();
+  std::int16_t col = 0;
+  std::string answer;
+  SPYESNO(M(message), 24, col, 1, answer, 0);
+  ShowMessageLine(24, 1, "");
+  return answer == "Y" ? Check::kCorrect : Check::kAbandon;
+}
+
+}  // namespace qman
