@@ -12,6 +12,7 @@
 #include "lib/screen/screen.h"
 #include "posting/QMAN/manual_purchase_program.h"
 #include "posting/QMAN/messages.h"
+#include "posting/common/distribution_fields.h"
 #include "records/account_lookup.h"
 #include "records/record_bytes.h"
 #include "records/record_reads.h"
@@ -40,9 +41,9 @@ bool ManualPurchaseProgram::ChooseSlot(const std::string& account, int message, 
   if (record <= 0) return false;
   records::GlAccountRecord a = records::ReadAccountRecord(record);
   std::string key;
-  std::vector<std::string> divisions = SlotCodes(a, nullptr);
+  std::vector<std::string> divisions = posting::SlotCodes(a, nullptr);
   if (divisions.empty() || !ChooseCode(divisions, 24, kDivisionColumn, division, key)) return false;
-  std::vector<std::string> centres = SlotCodes(a, &division);
+  std::vector<std::string> centres = posting::SlotCodes(a, &division);
   return !centres.empty() && ChooseCode(centres, 24, kProfitCenterColumn, profitCenter, key);
 }
 

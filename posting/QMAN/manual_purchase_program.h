@@ -16,9 +16,8 @@
 
 namespace qman {
 
-// The distinct codes of the account's used slots, sorted: divisions, or the profit centres
-// of one division; and the choice of one from the list at (row, col), false when a key left.
-std::vector<std::string> SlotCodes(const records::GlAccountRecord& a, const std::string* division);
+// The choice of a division or profit-centre code from the list at (row, col), false when a
+// key left the field.
 bool ChooseCode(const std::vector<std::string>& codes, int row, int col, std::string& value,
                 std::string& key);
 

@@ -20,6 +20,7 @@
 #include "platform/speaker/speaker.h"
 #include "posting/QMAN/manual_purchase_program.h"
 #include "posting/QMAN/messages.h"
+#include "posting/common/distribution_fields.h"
 #include "records/account_lookup.h"
 #include "records/payment_work_files.h"
 #include "records/record_bytes.h"
@@ -31,31 +32,10 @@ namespace {
 constexpr int kGridTopRow = 7, kFirstLineRow = 10, kMaxLines = 12, kTotalRow = 23;
 const char* kAmountPicture = "##########.##";
 
-std::optional<records::GlAccountRecord> ReadAccount(const std::string& account) {
-  std::int16_t record = records::FindAccountRecord(LeftJustify(account, 6));
-  if (record <= 0) return std::nullopt;
-  return records::ReadAccountRecord(record);
-}
-
-bool IsNumber(const std::string& text) {
-  return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
-}
+using posting::ReadGridAccount;
+using posting::SlotCodes;
 
 }  // namespace
-
-// The distinct codes of the account's used slots, sorted: divisions, or the profit centres
-// of one division.
-std::vector<std::string> SlotCodes(const records::GlAccountRecord& a, const std::string* division) {
-  std::vector<std::string> codes;
-  for (const auto& slot : a.budgetSlots) {
-    if (slot.budgetRecord <= 0) continue;
-    if (division && slot.slotDivision != LeftJustify(*division, 2)) continue;
-    std::string code = division ? slot.slotProfitCenter : slot.slotDivision;
-    if (std::find(codes.begin(), codes.end(), code) == codes.end()) codes.push_back(code);
-  }
-  std::sort(codes.begin(), codes.end());
-  return codes;
-}
 
 // A code of the list at (row, col), starting at value; false when a key left the field.
 bool ChooseCode(const std::vector<std::string>& codes, int row, int col, std::string& value,
@@ -98,7 +78,7 @@ void ManualPurchaseProgram::StoreLine(int line, const records::GlDistributionLin
 void ManualPurchaseProgram::AddDefaultLines() {
   const SharedState& s = Shared();
   if (!records::TrimRight(h_.gstAccount).empty() && records::TrimRight(h_.vendorCurrency) == "C" &&
-      ReadAccount(h_.gstAccount)) {
+      ReadGridAccount(h_.gstAccount)) {
     records::GlDistributionLine gst;
     gst.lineAccount = LeftJustify(h_.gstAccount, 6);
     std::string tax = vendorComment_.size() >= 10 ? vendorComment_.substr(vendorComment_.size() - 10)
@@ -110,7 +90,7 @@ void ManualPurchaseProgram::AddDefaultLines() {
     lines_.push_back(gst);
   }
   if (!records::TrimRight(expenseAccount_).empty()) {
-    if (auto a = ReadAccount(expenseAccount_)) {
+    if (auto a = ReadGridAccount(expenseAccount_)) {
       records::GlDistributionLine expense;
       expense.lineAccount = LeftJustify(expenseAccount_, 6);
       expense.lineDescription = LeftJustify(a->accountName, 30);
@@ -200,26 +180,14 @@ bool ManualPurchaseProgram::EditAccount(int line, std::string& key) {
   const int digits = std::clamp<int>(s.accountDigits, 1, 6);
   records::GlDistributionLine current = LineOrBlank(line);
   for (;;) {
-    CodeFieldArgs f;
-    f.keyLen = static_cast<std::int16_t>(digits);
-    f.dataLen = static_cast<std::int16_t>(6 - digits);
-    f.indexFile = kAccountIndexFile;
-    f.lastEntry1 = accountCount_;
-    f.row = static_cast<std::int16_t>(row);
-    f.col = Column(1);
-    f.displayWidth = static_cast<std::int16_t>(digits);
-    f.numeric = 1;
-    f.dataFile = kAccountFile;
-    f.descOffset = 6;
-    f.descWidth = 30;
-    f.descRow = static_cast<std::int16_t>(row);
-    f.descCol = Column(2);
-    f.callerType = "GL";
-    f.searchPrompt = M(msg::kEnterAccountNumber);
-    f.codeHeading = M(msg::kCodeHeading);
-    f.descHeading = M(msg::kDescriptionHeading);
-    f.windowCount1 = accountCount_;
-    f.code = LeftJustify(current.lineAccount, static_cast<std::int16_t>(digits));
+    CodeFieldArgs f = posting::AccountField({.row = row,
+                                             .col = Column(1),
+                                             .descCol = Column(2),
+                                             .accountCount = accountCount_,
+                                             .prompt = M(msg::kEnterAccountNumber),
+                                             .codeHeading = M(msg::kCodeHeading),
+                                             .descHeading = M(msg::kDescriptionHeading),
+                                             .code = current.lineAccount});
     SPSCROLL(f);
     key = f.exitKey;
     if (!key.empty()) {
@@ -228,18 +196,14 @@ bool ManualPurchaseProgram::EditAccount(int line, std::string& key) {
     }
     std::string typed = records::TrimRight(f.code);
     std::string account = LeftJustify(typed, 6);
-    if (!IsNumber(typed) || Val(typed) <= 0 || static_cast<int>(typed.size()) != digits) {
+    if (!posting::IsTypedAccount(typed, digits)) {
       platform::Beep();
       ShowLine(line);
       continue;
     }
-    std::optional<records::GlAccountRecord> a = ReadAccount(account);
-    int refusal = !a                          ? msg::kAccountNotOnFile
-                  : a->accountKind == "H"     ? msg::kHeadingAccount
-                  : a->accountKind == "T"     ? msg::kTotalAccount
-                  : records::TrimRight(account) == records::TrimRight(h_.payablesAccount)
-                      ? msg::kSpecialAccountForAp
-                      : 0;
+    std::optional<records::GlAccountRecord> a = ReadGridAccount(account);
+    int refusal = posting::RefusalMessage(posting::RefusalOf(a, account, h_.payablesAccount),
+                                           msg::kAccountNotOnFile);
     if (refusal != 0) {
       platform::Beep();
       SPSPACE(M(refusal), 24, 0);
@@ -261,7 +225,7 @@ bool ManualPurchaseProgram::EditAccount(int line, std::string& key) {
 bool ManualPurchaseProgram::EditSlot(int line, bool profitCenter, std::string& key) {
   records::GlDistributionLine current = LineOrBlank(line);
   key.clear();
-  std::optional<records::GlAccountRecord> a = ReadAccount(current.lineAccount);
+  std::optional<records::GlAccountRecord> a = ReadGridAccount(current.lineAccount);
   if (!a) return false;
   std::vector<std::string> codes = SlotCodes(*a, profitCenter ? &current.lineDivision : nullptr);
   std::string& field = profitCenter ? current.lineProfitCenter : current.lineDivision;

@@ -17,6 +17,7 @@
 #include "lib/screen/screen.h"
 #include "platform/speaker/speaker.h"
 #include "posting/QPST/distribution_layout.h"
+#include "posting/common/distribution_fields.h"
 #include "posting/QPST/invoice_posting_program.h"
 #include "posting/QPST/messages.h"
 #include "records/account_lookup.h"
@@ -24,33 +25,8 @@
 #include "records/record_reads.h"
 
 namespace qpst {
-namespace {
-
-std::optional<records::GlAccountRecord> ReadAccount(const std::string& account) {
-  std::int16_t record = records::FindAccountRecord(LeftJustify(account, 6));
-  if (record <= 0) return std::nullopt;
-  return records::ReadAccountRecord(record);
-}
-
-// The distinct codes of the account's used slots, sorted: divisions, or the profit centres
-// of one division.
-std::vector<std::string> SlotCodes(const records::GlAccountRecord& a, const std::string* division) {
-  std::vector<std::string> codes;
-  for (const auto& slot : a.budgetSlots) {
-    if (slot.budgetRecord <= 0) continue;
-    if (division && slot.slotDivision != LeftJustify(*division, 2)) continue;
-    std::string code = division ? slot.slotProfitCenter : slot.slotDivision;
-    if (std::find(codes.begin(), codes.end(), code) == codes.end()) codes.push_back(code);
-  }
-  std::sort(codes.begin(), codes.end());
-  return codes;
-}
-
-bool IsNumber(const std::string& text) {
-  return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
-}
-
-}  // namespace
+using posting::ReadGridAccount;
+using posting::SlotCodes;
 
 std::string InvoicePostingProgram::DefaultLetter() const { return t_.kind == 'D' ? "C" : "D"; }
 
@@ -64,26 +40,14 @@ bool InvoicePostingProgram::EditAccount(int line, std::string& key) {
   const int digits = std::clamp<int>(s.accountDigits, 1, 6);
   records::GlDistributionLine current = LineOrBlank(line);
   for (;;) {
-    CodeFieldArgs f;
-    f.keyLen = static_cast<std::int16_t>(digits);
-    f.dataLen = static_cast<std::int16_t>(6 - digits);
-    f.indexFile = kAccountIndexFile;
-    f.lastEntry1 = accountCount_;
-    f.row = static_cast<std::int16_t>(row);
-    f.col = GridColumn(1);
-    f.displayWidth = static_cast<std::int16_t>(digits);
-    f.numeric = 1;
-    f.dataFile = kAccountFile;
-    f.descOffset = 6;
-    f.descWidth = 30;
-    f.descRow = static_cast<std::int16_t>(row);
-    f.descCol = GridColumn(2);
-    f.callerType = "GL";
-    f.searchPrompt = M(msg::kEnterAccountNumber);
-    f.codeHeading = M(msg::kCodeHeading);
-    f.descHeading = M(msg::kDescriptionHeading);
-    f.windowCount1 = accountCount_;
-    f.code = LeftJustify(current.lineAccount, static_cast<std::int16_t>(digits));
+    CodeFieldArgs f = posting::AccountField({.row = row,
+                                             .col = GridColumn(1),
+                                             .descCol = GridColumn(2),
+                                             .accountCount = accountCount_,
+                                             .prompt = M(msg::kEnterAccountNumber),
+                                             .codeHeading = M(msg::kCodeHeading),
+                                             .descHeading = M(msg::kDescriptionHeading),
+                                             .code = current.lineAccount});
     SPSCROLL(f);
     key = f.exitKey;
     if (!key.empty()) {
@@ -92,22 +56,15 @@ bool InvoicePostingProgram::EditAccount(int line, std::string& key) {
     }
     std::string typed = records::TrimRight(f.code);
     std::string account = LeftJustify(typed, 6);
-    if (!IsNumber(typed) || Val(typed) <= 0 || static_cast<int>(typed.size()) != digits) {
+    if (!posting::IsTypedAccount(typed, digits)) {
       platform::Beep();
       ShowLine(line);
       continue;
     }
-    std::optional<records::GlAccountRecord> a = f.found1 == -1 ? ReadAccount(account) : std::nullopt;
-    int refusal = 0;
-    if (!a) {
-      refusal = msg::kAccountNotOnFile;
-    } else if (a->accountKind == "H") {
-      refusal = msg::kHeadingAccount;
-    } else if (a->accountKind == "T") {
-      refusal = msg::kTotalAccount;
-    } else if (records::TrimRight(account) == records::TrimRight(apAccount_)) {
-      refusal = msg::kSpecialAccountForAp;
-    }
+    std::optional<records::GlAccountRecord> a =
+        f.found1 == -1 ? ReadGridAccount(account) : std::nullopt;
+    int refusal = posting::RefusalMessage(posting::RefusalOf(a, account, apAccount_),
+                                          msg::kAccountNotOnFile);
     if (refusal != 0) {
       platform::Beep();
       SPSPACE(M(refusal), 24, 0);
@@ -159,7 +116,7 @@ bool InvoicePostingProgram::ChooseSlotCode(const std::string& account, const std
                                            std::string& key) {
   const SharedState& s = Shared();
   key.clear();
-  std::optional<records::GlAccountRecord> a = ReadAccount(account);
+  std::optional<records::GlAccountRecord> a = ReadGridAccount(account);
   if (!a) return false;
   std::vector<std::string> codes = SlotCodes(*a, division);
   const std::string& fallback = division ? s.currentProfitCenter : s.currentDivision;
