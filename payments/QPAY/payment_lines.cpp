@@ -28,7 +28,8 @@ std::vector<records::PaymentGlRecord> PaymentGlLines(const PaymentLineInput& in)
   std::vector<records::PaymentGlRecord> lines;
   const bool reversal = in.kind == 'C';
   const std::string first = reversal ? "D" : "C", second = reversal ? "C" : "D";
-  const std::string code = records::TrimRight(in.vendorCode);
+  // The code as keyed, six characters: an item line's invoice stands at 12-17 of its description.
+  const std::string code = LeftJustify(in.vendorCode, 6);
   auto add = [&](const std::string& account, const std::string& description, double amount,
                  const std::string& letter, bool bankSlot = false) {
     records::PaymentGlRecord r;

@@ -10,6 +10,9 @@
 //   XPRC   runs the program frame's entry sequence as QPAY, then shows its first screen
 //   XPRN   runs the frame's entry as QLST, then transfers to a program that does not exist
 //   QPST   stands for the posting program that finds its special accounts missing: to QSAC
+//   QMAN   stands for the manual purchase program after a disbursement: started by QPAY, it
+//          deletes QPAY's work files, writes "QMAN was here" on row 1 and returns to QPAY
+//          under a run tag QPAY never takes ("QM"); started by QPAY after that, to MENU
 //   XPRP   polls three times, then waits twice, and shows what each read got
 //   XPRS   never asks for a key: logs "XPRS pid N" and sleeps until it is ended
 //   QUORVANE  a root program that only logs
@@ -18,10 +21,13 @@
 #include <string>
 #include <unistd.h>
 
+#include "lib/frame/data_files.h"
 #include "lib/frame/program_frame.h"
 #include "lib/frame/program_transfer.h"
 #include "lib/frame/shared_state.h"
 #include "lib/screen/screen.h"
+#include "platform/files/file_operations.h"
+#include "platform/files/record_files.h"
 #include "platform/keyboard/keyboard.h"
 #include "platform/transfer/program_exec.h"
 #include "platform/video/video_memory.h"
@@ -107,6 +113,23 @@ int main() {
   if (name == "QPST" + s.programSuffix) {
     s.callerProgram = "QPST" + s.programSuffix;
     TransferToProgram("QSAC" + s.programSuffix);
+  }
+  if (name == "QMAN" + s.programSuffix) {
+    const bool returnedBefore = s.callerProgram == "QMAN" + s.programSuffix;
+    s.callerProgram = "QMAN" + s.programSuffix;
+    if (returnedBefore) TransferToProgram("MENU" + s.programSuffix);
+    OpenPaymentWorkFile();
+    OpenPaymentGlWorkFile();
+    std::string work = platform::OpenFileName(kFirstWorkFile);
+    std::string gl = platform::OpenFileName(kSecondWorkFile);
+    platform::CloseFile(kFirstWorkFile);
+    platform::CloseFile(kSecondWorkFile);
+    platform::DeleteFile(work);
+    platform::DeleteFile(gl);
+    Locate(1, 1);
+    Print("QMAN was here");
+    s.runTag = "QM";
+    TransferToProgram("QPAY" + s.programSuffix);
   }
   return 0;
 }
