@@ -80,7 +80,9 @@ TEST(QmanScreens, TheLeaveKeyAtTheInvoiceQuestionGoesBackWithNothingWritten) {
   auto after = DataFiles(run.DataDir().string());
   for (const auto& [name, bytes] : after) {
     EXPECT_EQ(name.find(".NEW"), std::string::npos) << name;
-    if (name != "APINTENT.RND") EXPECT_EQ(bytes, before[name]) << name;
+    if (name != "APINTENT.RND") {
+      EXPECT_EQ(bytes, before[name]) << name;
+    }
   }
 }
 
