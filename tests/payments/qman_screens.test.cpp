@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "records/gl_records.h"
+#include "records/record_bytes.h"
 #include "records/vendor_records.h"
 #include "tests/payments/payment_company.h"
 #include "tests/posting/qpst_scenario.h"
@@ -130,6 +131,34 @@ TEST(QmanScreens, TheGridMustDistributeThePaymentOnTheDebitSide) {
               0);
     EXPECT_TRUE(Shows(run.Row("at", c.row), c.shows)) << c.name << "\n" << run.Snap("at");
   }
+}
+
+TEST(QmanScreens, AGstLineKeepsItsOwnTextAndTheOthersNameTheInvoice) {
+  // A Canadian company: the vendor's GST line comes first with its tax number.
+  QpstScenario run("qman-gst", PaymentPrograms());
+  AddPaymentCompany(run.company);
+  run.company.Country("C").Vendor({.code = "G001", .name = "Canadian Supply", .currency = "C",
+                                   .expenseAccount = "5000",
+                                   .comment = "Office supplies     R123456789"});
+  run.Build("9", [](SharedState& s) { s.countryCode = "C"; });
+  ASSERT_EQ(run.Run("G001{Enter}{Enter}{Enter}{Enter}{Enter}107{Enter}300{Enter}Paper{Enter}{Enter}"
+                    "{snap grid}{Enter}{Enter}7{Enter}{Enter}100{Enter}{F10}"
+                    "{Enter}{Enter}{Enter}{Enter}Y{snap after}{F10}",
+                    "QPAY"),
+            0);
+  EXPECT_TRUE(Shows(run.Row("grid", 10), "2200   │GST credit #R123456789")) << run.Snap("grid");
+  EXPECT_TRUE(Shows(run.Row("grid", 11), "5000   │Purchases")) << run.Snap("grid");
+  std::vector<std::string> lines;
+  for (int r = 2;; ++r) {
+    std::string bytes = RecordOfFile(run.DataFile("GLBKET18.RND"), records::kGlBatchRecordLength, r);
+    if (bytes.empty()) break;
+    records::GlBatchRecord b = records::GlBatchRecord::Decode(bytes);
+    lines.push_back(b.batchKey.substr(0, 4) + " " + records::TrimRight(b.lineDescription) + " " +
+                    records::Trim(b.invoiceNumber));
+  }
+  EXPECT_EQ(lines, (std::vector<std::string>{"1000 G001   inv    300 300", "2200 GST credit #R123456789 ",
+                                             "5000 G001   inv    300 300"}))
+      << run.Snap("after");
 }
 
 TEST(QmanScreens, AForeignCheckConvertedByTheUserKeepsTheRateItGives) {
