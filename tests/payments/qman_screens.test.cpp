@@ -133,6 +133,42 @@ TEST(QmanScreens, TheGridMustDistributeThePaymentOnTheDebitSide) {
   }
 }
 
+TEST(QmanScreens, AVendorsCheckReversalHasNoGrid) {
+  QpstScenario run("qman-reversal", PaymentPrograms());
+  AddVendors(run.company);
+  run.Build();
+  // A check reversal of 50.00, check 555: the invoice and the comment, then the divisions.
+  ASSERT_EQ(run.Run("V002{Enter}{Down}{Enter}{Enter}555{Enter}{Enter}50{Enter}130{Enter}{Enter}"
+                    "{snap division}{Enter}{Enter}{Enter}{Enter}Y{snap after}{F10}",
+                    "QPAY"),
+            0);
+  EXPECT_TRUE(Shows(run.Row("division", 24), "Post to A/P in division")) << run.Snap("division");
+  const std::int16_t vendor = run.company.VendorRecordOf("V002");
+  records::VendorRecord v = records::VendorRecord::Decode(
+      RecordOfFile(run.DataFile("APVEND.RND"), records::kVendorRecordLength, vendor));
+  EXPECT_EQ(v.vendorBalance, -50.0) << run.Snap("after");
+  std::vector<std::string> entries;
+  for (std::int16_t r = v.ledgerHead; r != 0;) {
+    records::LedgerEntry e = records::LedgerEntry::Decode(
+        RecordOfFile(run.DataFile("APBKET.RND"), records::kLedgerRecordLength, r));
+    entries.push_back(records::Trim(e.invoiceNumber) + "/" + std::to_string(e.entryType) + "/" +
+                      std::to_string(static_cast<int>(e.entryAmount)) + "/" +
+                      records::Trim(e.referenceNumber));
+    r = e.nextEntry;
+  }
+  EXPECT_EQ(entries, (std::vector<std::string>{"123/2/0/9", "124/9/0/9", "130/1/0/555",
+                                               "130/5/-50/555"}));
+  auto batch = [&](int record) {
+    return records::GlBatchRecord::Decode(
+        RecordOfFile(run.DataFile("GLBKET18.RND"), records::kGlBatchRecordLength, record));
+  };
+  EXPECT_EQ(batch(2).batchKey.substr(0, 4), "1000");
+  EXPECT_EQ(batch(2).lineAmount, 50.0);
+  EXPECT_EQ(batch(3).batchKey.substr(0, 4), "2000");
+  EXPECT_EQ(batch(3).lineAmount, -50.0);
+  EXPECT_EQ(batch(3).vendorMarks.substr(0, 7), "V002  Y");  // a reversal is no computer check
+}
+
 TEST(QmanScreens, AGstLineKeepsItsOwnTextAndTheOthersNameTheInvoice) {
   // A Canadian company: the vendor's GST line comes first with its tax number.
   QpstScenario run("qman-gst", PaymentPrograms());
