@@ -21,6 +21,7 @@
 #include "posting/QMAN/manual_purchase_program.h"
 #include "posting/QMAN/messages.h"
 #include "posting/common/distribution_fields.h"
+#include "posting/common/distribution_grid.h"
 #include "records/account_lookup.h"
 #include "records/payment_work_files.h"
 #include "records/record_bytes.h"
@@ -61,23 +62,15 @@ bool ChooseCode(const std::vector<std::string>& codes, int row, int col, std::st
 }
 
 records::GlDistributionLine ManualPurchaseProgram::LineOrBlank(int line) const {
-  if (line < static_cast<int>(lines_.size())) return lines_[line];
-  records::GlDistributionLine blank;
-  blank.lineAccount = std::string(6, ' ');
-  return blank;
+  return posting::LineOrBlank(lines_, line);
 }
 
 void ManualPurchaseProgram::StoreLine(int line, const records::GlDistributionLine& value) {
-  if (line < static_cast<int>(lines_.size())) {
-    lines_[line] = value;
-  } else if (line == static_cast<int>(lines_.size()) && line < kMaxLines) {
-    lines_.push_back(value);
-  }
+  posting::StoreLine(lines_, line, value, kMaxLines);
 }
 
 bool ManualPurchaseProgram::IsGstAccount(const std::string& account) const {
-  return !records::TrimRight(h_.gstAccount).empty() &&
-         records::TrimRight(account) == records::TrimRight(h_.gstAccount);
+  return posting::IsGstAccount(account, h_.gstAccount);
 }
 
 std::string ManualPurchaseProgram::GstDescription() const {
@@ -305,47 +298,24 @@ bool ManualPurchaseProgram::RunGrid() {
   AddDefaultLines();
   ShowLines();
   SaveLines();
+  posting::DistributionGrid grid;
+  grid.maxLines = kMaxLines;
+  grid.editField = [&](int line, int field, std::string& key) {
+    return field == 1   ? EditAccount(line, key)
+           : field == 2 ? EditDescription(line, key)
+           : field <= 4 ? EditSlot(line, field == 4, key)
+                        : EditAmount(line, key);
+  };
+  grid.afterField = [&] { ShowMessageLine(24, 1, ""); };
+  grid.otherKey = [&](const std::string& key, int&, int) {
+    return key == s.keyHome || key == s.keyEnd;
+  };
+  grid.inserted = grid.deleted = [&] {
+    ShowLines();
+    SaveLines();
+  };
   for (;;) {
-    int line = 0, field = 1;
-    for (;;) {
-      if (line >= kMaxLines) break;
-      std::string key;
-      bool done = field == 1   ? EditAccount(line, key)
-                  : field == 2 ? EditDescription(line, key)
-                  : field <= 4 ? EditSlot(line, field == 4, key)
-                               : EditAmount(line, key);
-      ShowMessageLine(24, 1, "");
-      if (key.empty()) {
-        if (!done) continue;
-        if (++field > 5) {
-          field = 1;
-          ++line;
-        }
-        continue;
-      }
-      const int filled = static_cast<int>(lines_.size());
-      field = 1;
-      if (key == s.keyF10 || key == s.keyHome || key == s.keyEnd) break;
-      if (key == s.keyUp) {
-        if (line > 0) --line;
-      } else if (key == s.keyDown) {
-        if (line < filled) ++line;
-      } else if (key == s.keyF1) {
-        if (filled < kMaxLines && line < filled) {
-          records::GlDistributionLine blank;
-          blank.lineAccount = std::string(6, ' ');
-          lines_.insert(lines_.begin() + line, blank);
-          ShowLines();
-          SaveLines();
-        }
-      } else if (key == s.keyF2) {
-        if (line < filled) {
-          lines_.erase(lines_.begin() + line);
-          ShowLines();
-          SaveLines();
-        }
-      }
-    }
+    posting::EditDistributionGrid(lines_, grid);
     Check check = CheckGrid();
     if (check == Check::kCorrect) continue;
     return check == Check::kPass && postable_;

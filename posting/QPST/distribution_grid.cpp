@@ -14,6 +14,7 @@
 #include "platform/speaker/speaker.h"
 #include "posting/QPST/distribution_layout.h"
 #include "posting/QPST/invoice_posting_program.h"
+#include "posting/common/distribution_grid.h"
 #include "records/account_lookup.h"
 #include "records/record_bytes.h"
 #include "records/record_reads.h"
@@ -33,23 +34,15 @@ void ClearRows(int first, int last) {
 int InvoicePostingProgram::LineRow(int line) const { return kFirstLineRow + line % kLinesPerPage; }
 
 records::GlDistributionLine InvoicePostingProgram::LineOrBlank(int line) const {
-  if (line < static_cast<int>(lines_.size())) return lines_[line];
-  records::GlDistributionLine blank;
-  blank.lineAccount = std::string(6, ' ');
-  return blank;
+  return posting::LineOrBlank(lines_, line);
 }
 
 void InvoicePostingProgram::StoreLine(int line, const records::GlDistributionLine& value) {
-  if (line < static_cast<int>(lines_.size())) {
-    lines_[line] = value;
-  } else if (line == static_cast<int>(lines_.size()) && line < kMaxLines) {
-    lines_.push_back(value);
-  }
+  posting::StoreLine(lines_, line, value, kMaxLines);
 }
 
 bool InvoicePostingProgram::IsGstAccount(const std::string& account) const {
-  return !records::TrimRight(gstAccount_).empty() &&
-         records::TrimRight(account) == records::TrimRight(gstAccount_);
+  return posting::IsGstAccount(account, gstAccount_);
 }
 
 void InvoicePostingProgram::AddDefaultLines() {
@@ -157,11 +150,32 @@ int InvoicePostingProgram::UnslottedLine() const {
 
 void InvoicePostingProgram::EditGrid() {
   const SharedState& s = Shared();
-  int line = 0, field = 1;
+  posting::DistributionGrid grid;
+  grid.maxLines = kMaxLines;
+  grid.showLineOf = [&](int line) {
+    int page = line / kLinesPerPage + 1;
+    if (page != page_) {
+      page_ = page;
+      ShowPage();
+    }
+  };
+  grid.editField = [&](int line, int field, std::string& key) {
+    switch (field) {
+      case 1: return EditAccount(line, key);
+      case 2: return EditDescription(line, key);
+      case 3: return EditDivision(line, key);
+      case 4: return EditProfitCenter(line, key);
+      default: return EditAmount(line, key);
+    }
+  };
+  grid.afterField = [&] {
+    ShowMessageLine(23, 1, "");
+    Color(s.textColor, s.backgroundColor);
+  };
   // Leaving: a line that posts but lost its division or profit centre (its account changed,
   // or its division, and the line was left with a key) would only be refused by the posting,
   // after the confirmation, with the whole entry; it is taken up again here instead.
-  auto leaves = [&] {
+  grid.leaves = [&](int& line, int& field) {
     int unslotted = UnslottedLine();
     if (unslotted < 0) return true;
     platform::Beep();
@@ -169,43 +183,8 @@ void InvoicePostingProgram::EditGrid() {
     field = 1;
     return false;
   };
-  for (;;) {
-    if (line >= kMaxLines && leaves()) return;
-    int page = line / kLinesPerPage + 1;
-    if (page != page_) {
-      page_ = page;
-      ShowPage();
-    }
-    std::string key;
-    bool done = false;
-    switch (field) {
-      case 1: done = EditAccount(line, key); break;
-      case 2: done = EditDescription(line, key); break;
-      case 3: done = EditDivision(line, key); break;
-      case 4: done = EditProfitCenter(line, key); break;
-      default: done = EditAmount(line, key); break;
-    }
-    ShowMessageLine(23, 1, "");
-    Color(s.textColor, s.backgroundColor);
-    if (key.empty()) {
-      if (!done) continue;
-      if (++field > 5) {
-        field = 1;
-        ++line;
-      }
-      continue;
-    }
-    const int filled = static_cast<int>(lines_.size());
-    field = 1;
-    if (key == s.keyF10) {
-      if (leaves()) return;
-      continue;
-    }
-    if (key == s.keyUp) {
-      if (line > 0) --line;
-    } else if (key == s.keyDown) {
-      if (line < filled) ++line;
-    } else if (key == s.keyPageUp) {
+  grid.otherKey = [&](const std::string& key, int& line, int filled) {
+    if (key == s.keyPageUp) {
       if (line >= kLinesPerPage) line -= kLinesPerPage;
     } else if (key == s.keyPageDown) {
       if (line < kLinesPerPage) line = std::min(line + kLinesPerPage, filled);
@@ -213,21 +192,15 @@ void InvoicePostingProgram::EditGrid() {
       line = 0;
     } else if (key == s.keyEnd) {
       if (filled >= kLinesPerPage) line = std::max(line, kLinesPerPage);
-    } else if (key == s.keyF1) {
-      if (filled < kMaxLines && line < filled) {
-        records::GlDistributionLine blank;
-        blank.lineAccount = std::string(6, ' ');
-        lines_.insert(lines_.begin() + line, blank);
-        ShowPage();
-      }
-    } else if (key == s.keyF2) {
-      if (line < filled) {
-        lines_.erase(lines_.begin() + line);
-        ShowPage();
-        ShowTotal();
-      }
     }
-  }
+    return false;
+  };
+  grid.inserted = [&] { ShowPage(); };
+  grid.deleted = [&] {
+    ShowPage();
+    ShowTotal();
+  };
+  posting::EditDistributionGrid(lines_, grid);
 }
 
 void InvoicePostingProgram::RunDistribution() {

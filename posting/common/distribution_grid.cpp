@@ -1,0 +1,75 @@
+// The shared distribution grid: its lines and its editing loop.
+#include "posting/common/distribution_grid.h"
+
+#include "lib/frame/shared_state.h"
+#include "records/record_bytes.h"
+
+namespace posting {
+
+records::GlDistributionLine BlankLine() {
+  records::GlDistributionLine blank;
+  blank.lineAccount = std::string(6, ' ');
+  return blank;
+}
+
+records::GlDistributionLine LineOrBlank(const GridLines& lines, int line) {
+  return line < static_cast<int>(lines.size()) ? lines[line] : BlankLine();
+}
+
+void StoreLine(GridLines& lines, int line, const records::GlDistributionLine& value, int maxLines) {
+  if (line < static_cast<int>(lines.size())) {
+    lines[line] = value;
+  } else if (line == static_cast<int>(lines.size()) && line < maxLines) {
+    lines.push_back(value);
+  }
+}
+
+bool IsGstAccount(const std::string& account, const std::string& gstAccount) {
+  return !records::TrimRight(gstAccount).empty() &&
+         records::TrimRight(account) == records::TrimRight(gstAccount);
+}
+
+void EditDistributionGrid(GridLines& lines, const DistributionGrid& grid) {
+  const SharedState& s = Shared();
+  int line = 0, field = 1;
+  for (;;) {
+    if (line >= grid.maxLines && grid.leaves(line, field)) return;
+    grid.showLineOf(line);
+    std::string key;
+    bool done = grid.editField(line, field, key);
+    grid.afterField();
+    if (key.empty()) {
+      if (!done) continue;
+      if (++field > 5) {
+        field = 1;
+        ++line;
+      }
+      continue;
+    }
+    const int filled = static_cast<int>(lines.size());
+    field = 1;
+    if (key == s.keyF10) {
+      if (grid.leaves(line, field)) return;
+      continue;
+    }
+    if (key == s.keyUp) {
+      if (line > 0) --line;
+    } else if (key == s.keyDown) {
+      if (line < filled) ++line;
+    } else if (key == s.keyF1) {
+      if (filled < grid.maxLines && line < filled) {
+        lines.insert(lines.begin() + line, BlankLine());
+        grid.inserted();
+      }
+    } else if (key == s.keyF2) {
+      if (line < filled) {
+        lines.erase(lines.begin() + line);
+        grid.deleted();
+      }
+    } else if (grid.otherKey(key, line, filled)) {
+      return;
+    }
+  }
+}
+
+}  // namespace posting
