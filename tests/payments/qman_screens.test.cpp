@@ -73,7 +73,9 @@ TEST(QmanScreens, TheLeaveKeyAtTheInvoiceQuestionGoesBackWithNothingWritten) {
   ASSERT_EQ(run.Run(CashPayment("42.50") + "{F10}{snap back}{F10}", "QPAY"), 0);
   EXPECT_EQ(run.Transfers(), "QPAY QMAN MENU\nQMAN QPAY QMAN\nQPAY MENU QPAY\n")
       << run.Snap("back");
-  // QPAY's screen is kept and continued: the vendor question again.
+  // QPAY starts again for the next vendor without clearing the screen: the head of the
+  // disbursement still stands above its vendor question.
+  EXPECT_TRUE(Shows(run.Row("back", 4), "Misc. disburse.")) << run.Snap("back");
   EXPECT_TRUE(Shows(run.Row("back", 24), "Enter vendor code")) << run.Snap("back");
   auto after = DataFiles(run.DataDir().string());
   for (const auto& [name, bytes] : after) {
