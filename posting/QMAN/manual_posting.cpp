@@ -123,7 +123,13 @@ ManualPostingResult PostManualPurchase(const ManualPurchase& m,
   if (withLedger) {
     chain = records::ReadVendorChain(h.vendorRecord);
     vendorCurrency = chain.vendor.currencyCode;
-    if (InvoiceIsOnFile(h.vendorRecord, m.invoiceNumber)) return result;
+    // A deleted vendor's record, or a new vendor's in it, is never posted to.
+    if (chain.vendor.vendorCode != LeftJustify(h.vendorCode, 6) || !chain.vendor.IsLive())
+      return result;
+    if (InvoiceIsOnFile(h.vendorRecord, m.invoiceNumber)) {
+      result.invoiceOnFile = true;
+      return result;
+    }
     if (withHistory) {
       held = records::HoldPurchaseHistory(h.periodNumber, m.yearCodes, kPurchaseFile,
                                           kFollowingPurchaseFile);
