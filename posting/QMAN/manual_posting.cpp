@@ -14,6 +14,7 @@
 #include "records/payment_work_files.h"
 #include "records/purchase_history_held.h"
 #include "records/record_bytes.h"
+#include "records/record_reads.h"
 
 namespace qman {
 namespace {
@@ -120,6 +121,8 @@ ManualPostingResult PostManualPurchase(const ManualPurchase& m,
   records::VendorChain chain;
   std::string vendorCurrency = h.vendorCurrency;
   records::HeldPurchaseHistory held;
+  if (!withLedger && h.vendorRecord > 0)
+    vendorCurrency = records::ReadVendorRecord(h.vendorRecord).currencyCode;
   if (withLedger) {
     chain = records::ReadVendorChain(h.vendorRecord);
     vendorCurrency = chain.vendor.currencyCode;
