@@ -218,7 +218,9 @@ TEST_F(BatchPostingTest, EmptyAmountsOfALineAreStoredAsPlainZeros) {
   for (std::int32_t record : {2, 3, 4, 5}) {
     GlBatchRecord b = Written(record);
     for (double amount : {b.lineAmount, b.discountAmount, b.originalAmount, b.debitApplied})
-      if (amount == 0) EXPECT_FALSE(std::signbit(amount)) << "record " << record;
+      if (amount == 0) {
+        EXPECT_FALSE(std::signbit(amount)) << "record " << record;
+      }
   }
 }
 
