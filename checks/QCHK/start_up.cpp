@@ -5,14 +5,12 @@
 #include "lib/date/fiscal_period.h"
 #include "lib/frame/common_functions.h"
 #include "lib/frame/data_files.h"
-#include "lib/frame/program_transfer.h"
+#include "lib/frame/run_work_files.h"
 #include "lib/frame/shared_state.h"
 #include "lib/input/yes_no_prompt.h"
 #include "lib/screen/screen.h"
 #include "platform/clock/clock.h"
 #include "platform/files/file_locks.h"
-#include "platform/files/file_operations.h"
-#include "platform/files/file_probe.h"
 #include "platform/files/record_files.h"
 #include "platform/speaker/speaker.h"
 #include "records/account_lookup.h"
@@ -29,14 +27,6 @@ namespace {
 constexpr int kParameterFile = 3;       // SYSPARAM, read at start-up
 constexpr int kSpecialAccountFile = 7;  // GLSPACCT, read at start-up
 constexpr int kMessageRow = 18;
-
-void RemoveWorkFiles() {
-  for (int file : {kSortWorkFile, kCopyWorkFile}) platform::CloseFile(file);
-  for (const char* name : {"APC1", "APC2"}) {
-    const std::string dosName = BuildWorkFileName(name);
-    if (platform::ProbeFileLength(dosName) >= 0) platform::DeleteFile(dosName);
-  }
-}
 
 }  // namespace
 
@@ -64,7 +54,8 @@ void CheckPrintingProgram::Run() {
 
   SetRunTag("QCHK", platform::TimeText());
   OpenWorkFiles();
-  AtProgramEnd(RemoveWorkFiles);
+  DeleteWorkFileAtExit(kSortWorkFile, "APC1");
+  DeleteWorkFileAtExit(kCopyWorkFile, "APC2");
 
   const SharedState& s = Shared();
   if (state_.indexEntryCount <= 0) {

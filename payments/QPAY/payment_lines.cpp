@@ -93,7 +93,7 @@ std::vector<records::PaymentGlRecord> PaymentGlLines(const PaymentLineInput& in)
     r.line.lineDivision = in.apDivision;
     r.line.lineProfitCenter = in.apProfitCenter;
     r.line.lineAmount = R2(-sum);
-    r.line.debitCredit = "D";
+    r.line.debitCredit.assign(1, 'D');  // = "D" trips a false -Wrestrict at -O2
     lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(exchangeAt), r);
   }
   return lines;

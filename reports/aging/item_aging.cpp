@@ -16,7 +16,7 @@ int Part(const std::string& yymmdd, int at) {
 }
 
 std::string Yymmdd(int year, int month, int day) {
-  char text[16];
+  char text[36];  // room for three ints of any value: the compiler sees no truncation
   std::snprintf(text, sizeof text, "%02d%02d%02d", year % 100, month, day);
   return text;
 }

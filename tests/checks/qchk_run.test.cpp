@@ -531,7 +531,9 @@ TEST(CheckRun, TheChecksThatQpreAssigned) {
   for (std::size_t r = 1; r < batch.size() / records::kGlBatchRecordLength; ++r) {
     auto line = records::GlBatchRecord::Decode(batch.substr(r * records::kGlBatchRecordLength,
                                                             records::kGlBatchRecordLength));
-    if (line.batchKey.substr(0, 6) == "1000  ") EXPECT_EQ(line.vendorMarks[7], 'Y') << "record " << r + 1;
+    if (line.batchKey.substr(0, 6) == "1000  ") {
+      EXPECT_EQ(line.vendorMarks[7], 'Y') << "record " << r + 1;
+    }
   }
   EXPECT_FALSE(WorkFilesLeft(run));
 }

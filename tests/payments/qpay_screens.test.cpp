@@ -127,6 +127,78 @@ TEST(QpayScreens, ADepositOf250GoesToDepositsAndTheBank) {
   EXPECT_EQ(batch(3).lineAmount, -250.0);
 }
 
+TEST(QpayScreens, ADepositAfterDp1001IsDp1002) {
+  QpstScenario run("qpay-deposit-next", PaymentPrograms());
+  AddPaymentCompany(run.company);
+  run.company.Entry({.vendor = "V001", .type = records::entry_type::kDeposit, .invoice = " DEBIT",
+                     .reference = "DP1001", .date = "910603", .amount = 20});
+  run.Build();
+  ASSERT_EQ(run.Run("V001{Enter}{Down}{Down}{Enter}{Enter}{Enter}250{Enter}{Enter}"
+                    "{Enter}{Enter}{Enter}{Enter}Y{snap after}",
+                    "QPAY"),
+            0);
+  records::LedgerEntry e = records::LedgerEntry::Decode(
+      RecordOfFile(run.DataFile("APBKET.RND"), records::kLedgerRecordLength, 5));
+  EXPECT_EQ(e.entryType, records::entry_type::kDeposit) << run.Snap("after");
+  EXPECT_EQ(e.referenceNumber, "DP1002");
+}
+
+// The records of a file of record length that differ between two copies of it (a record
+// past the end of one copy counts as differing).
+std::vector<int> ChangedRecords(const std::string& before, const std::string& after, int length) {
+  std::vector<int> changed;
+  std::size_t records = (std::max(before.size(), after.size()) + length - 1) / length;
+  for (std::size_t r = 0; r < records; ++r) {
+    std::string b = r * length < before.size() ? before.substr(r * length, length) : "";
+    std::string a = r * length < after.size() ? after.substr(r * length, length) : "";
+    if (a != b) changed.push_back(static_cast<int>(r + 1));
+  }
+  return changed;
+}
+
+TEST(QpayScreens, AWholePaymentRunWritesItsRecordsAndNoOthers) {
+  QpstScenario run("qpay-whole-run", PaymentPrograms());
+  AddPaymentCompany(run.company);
+  run.Build();
+  auto before = DataFiles(run.DataDir().string());
+  // The payment of the pay-all test, then the vendor question again and F10 to the menu.
+  ASSERT_EQ(run.Run("V001{Enter}{Enter}{Enter}{Enter}{Enter}{F10}{Enter}Y{Enter}{Enter}{Enter}"
+                    "{Enter}Y{snap after}{F10}",
+                    "QPAY"),
+            0);
+  EXPECT_EQ(run.Transfers(), "QPAY MENU QPAY\n") << run.Snap("after");
+  auto after = DataFiles(run.DataDir().string());
+  const std::int16_t vendor = run.company.VendorRecordOf("V001");
+  struct Expected {
+    const char* file;
+    int length;
+    std::vector<int> records;
+  } expected[] = {
+      // The check number's slot and the vendor; the count and the three new entries (cash 30,
+      // debit applied 50, the note's use), the invoice's entry relinked.
+      {"APVEND.RND", records::kVendorRecordLength, {1, vendor}},
+      {"APBKET.RND", records::kLedgerRecordLength, {1, 2, 3, 4, 5, 6}},
+      // The header and the two lines; the budget records of the bank and the payables.
+      {"GLBKET18.RND", records::kGlBatchRecordLength, {1, 2, 3}},
+      {"GLBUDGET.RND", 800,
+       {std::min(run.company.BudgetRecordOf("1000", "01", "01"),
+                 run.company.BudgetRecordOf("2000", "01", "01")),
+        std::max(run.company.BudgetRecordOf("1000", "01", "01"),
+                 run.company.BudgetRecordOf("2000", "01", "01"))}},
+  };
+  for (const Expected& e : expected) {
+    ASSERT_TRUE(after.count(e.file)) << e.file;
+    EXPECT_EQ(ChangedRecords(before[e.file], after[e.file], e.length), e.records) << e.file;
+  }
+  // Every other file byte for byte as it was, the work files gone.
+  for (const auto& [name, bytes] : after) {
+    EXPECT_EQ(name.find(".NEW"), std::string::npos) << name;
+    bool listed = name == "APINTENT.RND";
+    for (const Expected& e : expected) listed = listed || name == e.file;
+    if (!listed) EXPECT_EQ(bytes, before[name]) << name;
+  }
+}
+
 TEST(QpayScreens, ALedgerOnlyPaymentChangesTheLedgerAndTheVendorAlone) {
   QpstScenario run("qpay-ledger-only", PaymentPrograms());
   AddPaymentCompany(run.company);
@@ -269,7 +341,7 @@ TEST(QpayScreens, APaymentWithItsDiscountWritesTheseRecords) {
     records::PutSingle(b, 77, 1);
     records::PutText(b, 81, 12, invoiceNumber + "     1");
     records::PutInt16(b, 93, 2);
-    records::PutDouble(b, 95, -discount);
+    records::PutDouble(b, 95, discount == 0 ? 0.0 : -discount);  // no discount: a plain zero
     records::PutText(b, 103, 6, reference);
     records::PutDouble(b, 109, original);
     for (int at : {117, 125, 133}) records::PutDouble(b, at, 0);

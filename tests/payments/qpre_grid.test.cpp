@@ -42,7 +42,7 @@ TEST(QpreGrid, TwelveRowsAPageAndTheKeysThatPage) {
   ASSERT_EQ(run.Run(std::string(kToGrid) +
                         "{snap first}{PgDn}{snap pgdn}{Home}{snap home}{End}{snap end}"
                         "{Up}{snap up}{Down}{snap down}{PgUp}{snap pgup}"
-                        "{Down}{Down}{snap row3}{F10}Y4Y",
+                        "{Down}{Down}{snap row3}{End}{Down}{Down}{snap note}{F10}Y4Y",
                     "QPRE"),
             0)
       << run.Snap("first");
@@ -60,6 +60,8 @@ TEST(QpreGrid, TwelveRowsAPageAndTheKeysThatPage) {
       {"down", "   113", 10, "ACME  │   113"},
       {"pgup", "   101", 10, "ACME  │   101"},
       {"row3", "   101", 12, "ACME  │   103│05.03.91│NET 30│    20.00│20*******"},
+      // A debit note's row takes no cash or discount: its debit field is edited.
+      {"note", "   113", 12, "ACME  │ DEBIT│05.02.91│   DN1│    30.00│     0.00│    0.00│30******"},
   };
   for (const Case& c : cases) {
     std::vector<std::string> rows = GridInvoices(run, c.snap);
