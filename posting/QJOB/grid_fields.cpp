@@ -16,6 +16,7 @@
 #include "posting/QJOB/job_files.h"
 #include "posting/QJOB/markup_lookup.h"
 #include "posting/QJOB/texts.h"
+#include "posting/common/distribution_fields.h"
 #include "records/account_lookup.h"
 #include "records/record_bytes.h"
 #include "records/record_reads.h"
@@ -93,18 +94,9 @@ FieldEnd JobDistributionProgram::EditAccount(std::string& key) {
 }
 
 std::vector<std::string> JobDistributionProgram::SlotCodes(const std::string* division) const {
-  std::vector<std::string> codes;
   std::int16_t record = records::FindAccountRecord(line_.account, kAccountIndexFile);
-  if (record <= 0) return codes;
-  records::GlAccountRecord a = records::ReadAccountRecord(record, kAccountFile);
-  for (const auto& slot : a.budgetSlots) {
-    if (slot.budgetRecord <= 0) continue;
-    if (division && slot.slotDivision != LeftJustify(*division, 2)) continue;
-    std::string code = division ? slot.slotProfitCenter : slot.slotDivision;
-    if (std::find(codes.begin(), codes.end(), code) == codes.end()) codes.push_back(code);
-  }
-  std::sort(codes.begin(), codes.end());
-  return codes;
+  if (record <= 0) return {};
+  return posting::SlotCodes(records::ReadAccountRecord(record, kAccountFile), division);
 }
 
 FieldEnd JobDistributionProgram::EditDivision(std::string& key) {

@@ -146,7 +146,7 @@ void ManualPurchaseProgram::Post() {
     PrintAt(24, 38, l.lineAccount);
   };
   ManualPostingResult r = PostManualPurchase(purchase_, progress);
-  if (!r.posted && !purchase_.IsCashVendor()) SPSPACE(M(msg::kInvoiceOnFile), 24, 0);
+  if (r.invoiceOnFile) SPSPACE(M(msg::kInvoiceOnFile), 24, 0);
   ShowMessageLine(24, 1, "");
 }
 

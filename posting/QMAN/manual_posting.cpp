@@ -14,6 +14,7 @@
 #include "records/payment_work_files.h"
 #include "records/purchase_history_held.h"
 #include "records/record_bytes.h"
+#include "records/record_reads.h"
 
 namespace qman {
 namespace {
@@ -120,10 +121,18 @@ ManualPostingResult PostManualPurchase(const ManualPurchase& m,
   records::VendorChain chain;
   std::string vendorCurrency = h.vendorCurrency;
   records::HeldPurchaseHistory held;
+  if (!withLedger && h.vendorRecord > 0)
+    vendorCurrency = records::ReadVendorRecord(h.vendorRecord).currencyCode;
   if (withLedger) {
     chain = records::ReadVendorChain(h.vendorRecord);
     vendorCurrency = chain.vendor.currencyCode;
-    if (InvoiceIsOnFile(h.vendorRecord, m.invoiceNumber)) return result;
+    // A deleted vendor's record, or a new vendor's in it, is never posted to.
+    if (chain.vendor.vendorCode != LeftJustify(h.vendorCode, 6) || !chain.vendor.IsLive())
+      return result;
+    if (InvoiceIsOnFile(h.vendorRecord, m.invoiceNumber)) {
+      result.invoiceOnFile = true;
+      return result;
+    }
     if (withHistory) {
       held = records::HoldPurchaseHistory(h.periodNumber, m.yearCodes, kPurchaseFile,
                                           kFollowingPurchaseFile);

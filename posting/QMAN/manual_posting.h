@@ -6,7 +6,7 @@
 // gets only the batch.
 //
 // The invoice number is looked for again under the locks: when another user posted it
-// meanwhile, nothing is written. A check reversal lowers vendorBalance by its amount, so that
+// meanwhile, or deleted the vendor, nothing is written. A check reversal lowers vendorBalance by its amount, so that
 // the balance stays the sum of the chain; the exchange line takes up what the converted lines
 // differ from the payment, so that the batch balances.
 //
@@ -43,7 +43,8 @@ struct ManualPurchase {
 };
 
 struct ManualPostingResult {
-  bool posted = false;        // false: the invoice number was posted meanwhile
+  bool posted = false;
+  bool invoiceOnFile = false;  // not posted: another user posted the invoice number meanwhile
   std::string checkNumber;    // as posted
   float exchangeRate = 1.0f;  // as posted
 };

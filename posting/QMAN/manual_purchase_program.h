@@ -44,6 +44,7 @@ class ManualPurchaseProgram {
   void ShowTotal();
   double Remaining() const;
   bool EditAccount(int line, std::string& key);
+  bool EditDescription(int line, std::string& key);  // a GST line's own text
   bool EditSlot(int line, bool profitCenter, std::string& key);
   bool EditAmount(int line, std::string& key);
   records::GlDistributionLine LineOrBlank(int line) const;
@@ -62,6 +63,8 @@ class ManualPurchaseProgram {
   const std::string& M(int i) const { return frame_.Message(i); }
   int Column(int k) const { return fields_[k].first; }
   int CreditColumn() const { return 66; }
+  bool IsGstAccount(const std::string& account) const;
+  std::string GstDescription() const;
   std::string DefaultLetter() const { return purchase_.IsReversal() ? "C" : "D"; }
   bool Reversal() const { return purchase_.IsReversal(); }
 

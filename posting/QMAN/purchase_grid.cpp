@@ -75,15 +75,24 @@ void ManualPurchaseProgram::StoreLine(int line, const records::GlDistributionLin
   }
 }
 
+bool ManualPurchaseProgram::IsGstAccount(const std::string& account) const {
+  return !records::TrimRight(h_.gstAccount).empty() &&
+         records::TrimRight(account) == records::TrimRight(h_.gstAccount);
+}
+
+std::string ManualPurchaseProgram::GstDescription() const {
+  std::string tax = vendorComment_.size() >= 10 ? vendorComment_.substr(vendorComment_.size() - 10)
+                                                 : vendorComment_;
+  return LeftJustify(records::Trim(M(msg::kGstCredit).substr(0, 30) + tax), 30);
+}
+
 void ManualPurchaseProgram::AddDefaultLines() {
   const SharedState& s = Shared();
   if (!records::TrimRight(h_.gstAccount).empty() && records::TrimRight(h_.vendorCurrency) == "C" &&
       ReadGridAccount(h_.gstAccount)) {
     records::GlDistributionLine gst;
     gst.lineAccount = LeftJustify(h_.gstAccount, 6);
-    std::string tax = vendorComment_.size() >= 10 ? vendorComment_.substr(vendorComment_.size() - 10)
-                                                   : vendorComment_;
-    gst.lineDescription = LeftJustify(records::Trim(M(msg::kGstCredit).substr(0, 30) + tax), 30);
+    gst.lineDescription = GstDescription();
     gst.lineDivision = LeftJustify(s.currentDivision, 2);
     gst.lineProfitCenter = "  ";
     gst.debitCredit = DefaultLetter();
@@ -143,9 +152,7 @@ void ManualPurchaseProgram::SaveLines() {
   for (const records::GlDistributionLine& l : lines_) {
     if (records::TrimRight(l.lineAccount).empty() || l.lineAmount <= 0) continue;
     records::GlDistributionLine s = l;
-    bool gst = !records::TrimRight(h_.gstAccount).empty() &&
-               records::TrimRight(l.lineAccount) == records::TrimRight(h_.gstAccount);
-    if (!gst)
+    if (!IsGstAccount(l.lineAccount))
       s.lineDescription = LeftJustify(saved.empty() ? purchase_.comment
                                                     : h_.vendorCode + " inv " + purchase_.invoiceNumber,
                                       30);
@@ -212,7 +219,8 @@ bool ManualPurchaseProgram::EditAccount(int line, std::string& key) {
     }
     if (current.lineAccount != account) {
       current.lineDivision = current.lineProfitCenter = "";
-      current.lineDescription = LeftJustify(a->accountName, 30);
+      current.lineDescription =
+          IsGstAccount(account) ? GstDescription() : LeftJustify(a->accountName, 30);
     }
     current.lineAccount = account;
     if (records::TrimRight(current.debitCredit).empty()) current.debitCredit = DefaultLetter();
@@ -220,6 +228,18 @@ bool ManualPurchaseProgram::EditAccount(int line, std::string& key) {
     ShowLine(line);
     return true;
   }
+}
+
+bool ManualPurchaseProgram::EditDescription(int line, std::string& key) {
+  key.clear();
+  records::GlDistributionLine current = LineOrBlank(line);
+  if (!IsGstAccount(current.lineAccount)) return true;
+  std::string value = records::TrimRight(current.lineDescription);
+  SPINPUT(kFirstLineRow + line, Column(2), 30, 0, 0, 0, 0, -1, 30, key, value);
+  // Kept also when a key left the field, as the screen shows it.
+  current.lineDescription = LeftJustify(value, 30);
+  StoreLine(line, current);
+  return key.empty();
 }
 
 bool ManualPurchaseProgram::EditSlot(int line, bool profitCenter, std::string& key) {
@@ -291,7 +311,7 @@ bool ManualPurchaseProgram::RunGrid() {
       if (line >= kMaxLines) break;
       std::string key;
       bool done = field == 1   ? EditAccount(line, key)
-                  : field == 2 ? (key.clear(), true)
+                  : field == 2 ? EditDescription(line, key)
                   : field <= 4 ? EditSlot(line, field == 4, key)
                                : EditAmount(line, key);
       ShowMessageLine(24, 1, "");

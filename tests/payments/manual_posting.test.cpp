@@ -188,7 +188,9 @@ TEST_F(ManualPosting, AnInvoicePostedMeanwhileIsNotPostedAgain) {
   EXPECT_TRUE(qman::InvoiceIsOnFile(company.VendorRecordOf("ACME"), "   123"));
   EXPECT_FALSE(qman::InvoiceIsOnFile(company.VendorRecordOf("BOLT"), "   123"));
   auto before = Shape("ACME");
-  EXPECT_FALSE(qman::PostManualPurchase(Purchase("ACME", 100)).posted);
+  qman::ManualPostingResult refused = qman::PostManualPurchase(Purchase("ACME", 100));
+  EXPECT_FALSE(refused.posted);
+  EXPECT_TRUE(refused.invoiceOnFile);
   EXPECT_EQ(Shape("ACME"), before);
   EXPECT_FALSE(std::filesystem::exists(dir.File("GLBKET18.RND")) &&
                std::filesystem::file_size(dir.File("GLBKET18.RND")) > 160);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "records/gl_records.h"
+#include "records/record_bytes.h"
 #include "records/vendor_records.h"
 #include "tests/payments/payment_company.h"
 #include "tests/posting/qpst_scenario.h"
@@ -130,6 +131,70 @@ TEST(QmanScreens, TheGridMustDistributeThePaymentOnTheDebitSide) {
               0);
     EXPECT_TRUE(Shows(run.Row("at", c.row), c.shows)) << c.name << "\n" << run.Snap("at");
   }
+}
+
+TEST(QmanScreens, AVendorsCheckReversalHasNoGrid) {
+  QpstScenario run("qman-reversal", PaymentPrograms());
+  AddVendors(run.company);
+  run.Build();
+  // A check reversal of 50.00, check 555: the invoice and the comment, then the divisions.
+  ASSERT_EQ(run.Run("V002{Enter}{Down}{Enter}{Enter}555{Enter}{Enter}50{Enter}130{Enter}{Enter}"
+                    "{snap division}{Enter}{Enter}{Enter}{Enter}Y{snap after}{F10}",
+                    "QPAY"),
+            0);
+  EXPECT_TRUE(Shows(run.Row("division", 24), "Post to A/P in division")) << run.Snap("division");
+  const std::int16_t vendor = run.company.VendorRecordOf("V002");
+  records::VendorRecord v = records::VendorRecord::Decode(
+      RecordOfFile(run.DataFile("APVEND.RND"), records::kVendorRecordLength, vendor));
+  EXPECT_EQ(v.vendorBalance, -50.0) << run.Snap("after");
+  std::vector<std::string> entries;
+  for (std::int16_t r = v.ledgerHead; r != 0;) {
+    records::LedgerEntry e = records::LedgerEntry::Decode(
+        RecordOfFile(run.DataFile("APBKET.RND"), records::kLedgerRecordLength, r));
+    entries.push_back(records::Trim(e.invoiceNumber) + "/" + std::to_string(e.entryType) + "/" +
+                      std::to_string(static_cast<int>(e.entryAmount)) + "/" +
+                      records::Trim(e.referenceNumber));
+    r = e.nextEntry;
+  }
+  EXPECT_EQ(entries, (std::vector<std::string>{"123/2/0/9", "124/9/0/9", "130/1/0/555",
+                                               "130/5/-50/555"}));
+  auto batch = [&](int record) {
+    return records::GlBatchRecord::Decode(
+        RecordOfFile(run.DataFile("GLBKET18.RND"), records::kGlBatchRecordLength, record));
+  };
+  EXPECT_EQ(batch(2).batchKey.substr(0, 4), "1000");
+  EXPECT_EQ(batch(2).lineAmount, 50.0);
+  EXPECT_EQ(batch(3).batchKey.substr(0, 4), "2000");
+  EXPECT_EQ(batch(3).lineAmount, -50.0);
+  EXPECT_EQ(batch(3).vendorMarks.substr(0, 7), "V002  Y");  // a reversal is no computer check
+}
+
+TEST(QmanScreens, AGstLineKeepsItsOwnTextAndTheOthersNameTheInvoice) {
+  // A Canadian company: the vendor's GST line comes first with its tax number.
+  QpstScenario run("qman-gst", PaymentPrograms());
+  AddPaymentCompany(run.company);
+  run.company.Country("C").Vendor({.code = "G001", .name = "Canadian Supply", .currency = "C",
+                                   .expenseAccount = "5000",
+                                   .comment = "Office supplies     R123456789"});
+  run.Build("9", [](SharedState& s) { s.countryCode = "C"; });
+  ASSERT_EQ(run.Run("G001{Enter}{Enter}{Enter}{Enter}{Enter}107{Enter}300{Enter}Paper{Enter}{Enter}"
+                    "{snap grid}{Enter}{Enter}7{Enter}{Enter}100{Enter}{F10}"
+                    "{Enter}{Enter}{Enter}{Enter}Y{snap after}{F10}",
+                    "QPAY"),
+            0);
+  EXPECT_TRUE(Shows(run.Row("grid", 10), "2200   │GST credit #R123456789")) << run.Snap("grid");
+  EXPECT_TRUE(Shows(run.Row("grid", 11), "5000   │Purchases")) << run.Snap("grid");
+  std::vector<std::string> lines;
+  for (int r = 2;; ++r) {
+    std::string bytes = RecordOfFile(run.DataFile("GLBKET18.RND"), records::kGlBatchRecordLength, r);
+    if (bytes.empty()) break;
+    records::GlBatchRecord b = records::GlBatchRecord::Decode(bytes);
+    lines.push_back(b.batchKey.substr(0, 4) + " " + records::TrimRight(b.lineDescription) + " " +
+                    records::Trim(b.invoiceNumber));
+  }
+  EXPECT_EQ(lines, (std::vector<std::string>{"1000 G001   inv    300 300", "2200 GST credit #R123456789 ",
+                                             "5000 G001   inv    300 300"}))
+      << run.Snap("after");
 }
 
 TEST(QmanScreens, AForeignCheckConvertedByTheUserKeepsTheRateItGives) {
