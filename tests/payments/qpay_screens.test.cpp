@@ -195,7 +195,9 @@ TEST(QpayScreens, AWholePaymentRunWritesItsRecordsAndNoOthers) {
     EXPECT_EQ(name.find(".NEW"), std::string::npos) << name;
     bool listed = name == "APINTENT.RND";
     for (const Expected& e : expected) listed = listed || name == e.file;
-    if (!listed) EXPECT_EQ(bytes, before[name]) << name;
+    if (!listed) {
+      EXPECT_EQ(bytes, before[name]) << name;
+    }
   }
 }
 
