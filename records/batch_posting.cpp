@@ -83,6 +83,10 @@ std::string InvoiceOfDescription(const std::string& description) {
   return d.substr(7, 4) == "inv " ? RightJustify(Trim(d.substr(11, 6)), 6) : std::string(6, ' ');
 }
 
+// A zero amount is stored as a plain zero: negating an empty discount or debit gives -0.0,
+// whose bytes differ from the zero of every other record.
+double StoredAmount(double x) { return x == 0 ? 0.0 : x; }
+
 GlBatchRecord BuildBatchRecord(const JournalPolicy& policy, const BatchPosting& posting,
                                const BatchLine& bl, const LineAmounts& a,
                                const GlAccountRecord& account, const SlotChoice& slot,
@@ -99,7 +103,7 @@ GlBatchRecord BuildBatchRecord(const JournalPolicy& policy, const BatchPosting& 
   r.sourceModule = "AP";
   r.entryDate = posting.entryDate;
   r.postingNumber = h.postingCounter;
-  r.lineAmount = a.amount;
+  r.lineAmount = StoredAmount(a.amount);
   if (policy.describeAsInvoice) {
     r.lineDescription =
         LeftJustify(vendor + " invoice " + posting.invoiceNumber + ".", 30);
@@ -120,10 +124,10 @@ GlBatchRecord BuildBatchRecord(const JournalPolicy& policy, const BatchPosting& 
   r.checkNumber =
       RightJustify(Trim(bl.checkNumber.empty() ? posting.checkNumber : bl.checkNumber), 6);
   r.apEntryType = policy.fixedApEntryType != 0 ? policy.fixedApEntryType : posting.apEntryType;
-  r.discountAmount = policy.negateDiscount ? -a.discount : a.discount;
+  r.discountAmount = StoredAmount(policy.negateDiscount ? -a.discount : a.discount);
   r.lineReference = bl.reference;
-  r.originalAmount = policy.originalIsNegatedAmount ? -a.amount : bl.originalAmount;
-  r.debitApplied = a.debit;
+  r.originalAmount = StoredAmount(policy.originalIsNegatedAmount ? -a.amount : bl.originalAmount);
+  r.debitApplied = StoredAmount(a.debit);
   r.nextBatchEntry = 0;
   return r;
 }

@@ -30,7 +30,7 @@ bool ForEachInChain(std::int16_t head, std::int16_t count, Visit visit) {
     if (!steps.Allows(r)) return false;
     LedgerEntry e = ReadEntry(r);
     std::int16_t next = e.nextEntry;
-    if (!visit(r, e)) return true;
+    if (!visit(r, e)) return true;  // a visit may take e over
     r = next;
   }
   return true;
@@ -131,8 +131,9 @@ double SumOfChain(const Chain& chain) {
 template <typename Chain>
 std::vector<ChainedEntry> LiveEntries(const Chain& chain) {
   std::vector<ChainedEntry> entries;
-  ForEachInChain(chain, [&](std::int16_t r, const LedgerEntry& e) {
-    if (!e.IsRemoved()) entries.push_back({r, e});
+  // An entry read from the file is moved into the list; one of a chain in hand is copied.
+  ForEachInChain(chain, [&](std::int16_t r, auto&& e) {
+    if (!e.IsRemoved()) entries.push_back({r, std::move(e)});
     return true;
   });
   return entries;

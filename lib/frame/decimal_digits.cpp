@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -46,27 +47,45 @@ void KeepDigits(DecimalDigits& number, int keep) {
 
 DecimalDigits ToDecimal(double value, int significant) {
   DecimalDigits number;
-  if (value == 0 || !std::isfinite(value)) return number;
+  if (value == 0 || !std::isfinite(value) || significant < 0) return number;
   number.negative = value < 0;
   // Enough digits that the rounding to `significant` below sees the exact binary value.
   char text[64];
   // As "%.30e" prints it (exact, rounded at the 31st digit), without printf's cost.
-  *std::to_chars(text, text + sizeof text - 1, std::fabs(value), std::chars_format::scientific, 30)
-       .ptr = '\0';
-  std::string mantissa(text, 1);
-  char* exponentText = nullptr;
-  for (char* p = text + 2; *p; ++p) {
-    if (*p == 'e') {
-      exponentText = p + 1;
-      break;
+  char* end =
+      std::to_chars(text, text + sizeof text - 1, std::fabs(value), std::chars_format::scientific, 30)
+          .ptr;
+  *end = '\0';
+  // The mantissa's digits, rounded and stripped in place: a number printed costs no allocation
+  // beyond its few significant digits.
+  char digits[40];
+  int count = 0;
+  digits[count++] = text[0];
+  const char* p = text + 2;
+  for (; *p && *p != 'e'; ++p) digits[count++] = *p;
+  int pointPosition = std::atoi(p + 1) + 1;
+  if (significant < count) {
+    const bool roundUp = digits[significant] >= '5';
+    count = significant;
+    if (roundUp) {
+      int i = count - 1;
+      while (i >= 0 && digits[i] == '9') digits[i--] = '0';
+      if (i >= 0) {
+        ++digits[i];
+      } else {
+        std::memmove(digits + 1, digits, static_cast<std::size_t>(count));
+        digits[0] = '1';
+        ++count;
+        ++pointPosition;
+      }
     }
-    mantissa += *p;
   }
-  number.digits = mantissa;
-  number.pointPosition = std::atoi(exponentText) + 1;
-  KeepDigits(number, significant);
-  StripZeros(number);
-  if (number.digits.empty()) number.negative = false;
+  int first = 0;
+  while (first < count && digits[first] == '0') ++first;
+  if (first == count) return {};
+  while (digits[count - 1] == '0') --count;
+  number.digits.assign(digits + first, static_cast<std::size_t>(count - first));
+  number.pointPosition = pointPosition - first;
   return number;
 }
 

@@ -1,8 +1,6 @@
 // Filling print pictures.
 #include "lib/frame/print_picture.h"
 
-#include <vector>
-
 #include "lib/frame/common_functions.h"
 #include "lib/frame/decimal_digits.h"
 
@@ -40,36 +38,36 @@ std::size_t ScanNumberField(std::string_view p, std::size_t i, NumberField& fiel
   return i - start;
 }
 
-std::string Grouped(const std::string& whole) {
-  std::string out;
-  int n = static_cast<int>(whole.size());
-  for (int k = 0; k < n; ++k) {
-    if (k > 0 && (n - k) % 3 == 0) out += ',';
-    out += whole[k];
-  }
-  return out;
-}
-
+// The field is built in one string: a report prints thousands of numbers.
 std::string FillNumber(const NumberField& field, const PictureValue& value) {
   double x = value.isText ? Val(value.text) : value.number;
   int places = field.places < 0 ? 0 : field.places;
-  DecimalDigits number = RoundToPlaces(ToDecimal(x, value.isSingle ? 7 : 16), places);
-  std::string whole = WholePart(number);
-  if (field.thousands) whole = Grouped(whole);
-  std::string fraction = field.places < 0 ? "" : "." + FractionPart(number, places);
-  std::string sign = number.negative ? "-" : "";
-  std::string dollar = field.dollar ? "$" : "";
-  std::string text = sign + dollar + whole + fraction;
+  const DecimalDigits number = RoundToPlaces(ToDecimal(x, value.isSingle ? 7 : 16), places);
+  const int digitCount = static_cast<int>(number.digits.size());
+  auto digit = [&](int index) {
+    return index >= 0 && index < digitCount ? number.digits[static_cast<std::size_t>(index)] : '0';
+  };
+  std::string text;
+  text.reserve(static_cast<std::size_t>(field.width) + 2);
+  if (number.negative) text += '-';
+  if (field.dollar) text += '$';
+  const std::size_t wholeStart = text.size();
+  const int wholeLength = number.pointPosition > 0 ? number.pointPosition : 0;
+  for (int k = 0; k < wholeLength; ++k) {
+    if (field.thousands && k > 0 && (wholeLength - k) % 3 == 0) text += ',';
+    text += digit(k);
+  }
+  if (field.places >= 0) {
+    text += '.';
+    for (int i = 0; i < places; ++i) text += digit(number.pointPosition + i);
+  }
   // A zero goes before the point where the field has a position for it.
   int wholePositions = field.width - (field.places < 0 ? 0 : field.places + 1);
-  if (whole.empty()) {
-    if (static_cast<int>(text.size()) < field.width && wholePositions > 0)
-      text = sign + dollar + "0" + fraction;
-    else if (field.places < 0)
-      text = sign + dollar + "0";
-  }
-  if (static_cast<int>(text.size()) > field.width) return "%" + text;
-  return std::string(field.width - text.size(), ' ') + text;
+  if (wholeLength == 0 &&
+      ((static_cast<int>(text.size()) < field.width && wholePositions > 0) || field.places < 0))
+    text.insert(wholeStart, 1, '0');
+  if (static_cast<int>(text.size()) > field.width) return text.insert(0, 1, '%');
+  return text.insert(0, static_cast<std::size_t>(field.width) - text.size(), ' ');
 }
 
 std::string FillText(std::size_t width, const PictureValue& value) {
@@ -80,8 +78,7 @@ std::string FillText(std::size_t width, const PictureValue& value) {
 }  // namespace
 
 std::string PrintUsing(std::string_view picture, std::initializer_list<PictureValue> values) {
-  std::vector<const PictureValue*> queue;
-  for (const PictureValue& v : values) queue.push_back(&v);
+  const PictureValue* queue = values.begin();
   std::size_t next = 0;
   std::string out;
   bool anyField = false;
@@ -89,7 +86,7 @@ std::string PrintUsing(std::string_view picture, std::initializer_list<PictureVa
   while (true) {
     if (i >= picture.size()) {
       // More values than placeholders: the picture starts over.
-      if (!anyField || next >= queue.size()) break;
+      if (!anyField || next >= values.size()) break;
       i = 0;
     }
     NumberField field;
@@ -110,8 +107,8 @@ std::string PrintUsing(std::string_view picture, std::initializer_list<PictureVa
       continue;
     }
     anyField = true;
-    if (next >= queue.size()) break;
-    const PictureValue& value = *queue[next++];
+    if (next >= values.size()) break;
+    const PictureValue& value = queue[next++];
     if (c == '&')
       out += value.isText ? value.text : NumberText(value.number);
     else if (c == '\\')

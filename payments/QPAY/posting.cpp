@@ -94,16 +94,17 @@ void PaymentEntryProgram::Post() {
     ShowMessageLine(24, 1, "");
     return;
   }
-  int bankSlot = 1;
+  int bankChoice = 1;
   if (h_.bankCount > 1 && amount != 0 && !ledgerOnly_) {
     std::vector<std::string> banks{""};
     for (int k = 1; k <= h_.bankCount; ++k) banks.push_back(h_.bankAccounts[k]);
     int row = 8, col = 20, count = h_.bankCount, choice = 1;
     std::string style;
     SPOPTWIN(row, col, M(msg::kSelectBank), count, banks, style, choice);
-    bankSlot = choice == 0 ? 1 : choice;
+    bankChoice = choice == 0 ? 1 : choice;
   }
-  const std::string bank = h_.bankAccounts[bankSlot];
+  const int bankSlot = h_.bankSlots[bankChoice];
+  const std::string bank = h_.bankAccounts[bankChoice];
   const std::string bankAccount = bank.substr(0, std::min<std::size_t>(6, bank.size()));
   const std::string bankName = records::Trim(bank.size() > 7 ? bank.substr(7) : "");
   std::string bankDivision = apDivision, bankProfitCenter = apProfitCenter;

@@ -72,8 +72,8 @@ void PaymentEntryProgram::ReadSpecialAccounts() {
   accountCount_ = ReadCount16(kAccountIndexFile);
   OpenDataFile(records::kSystemParameterFileNumber, "GLSPACCT", 17);
   std::string account, apCopy;
-  payments::SPQPAY04(account, accountCount_, h_.bankCount, h_.bankAccounts, h_.payablesAccount,
-                     apCopy, h_.discountAccount, h_.gstAccount, h_.exchangeAccount,
+  payments::SPQPAY04(account, accountCount_, h_.bankCount, h_.bankAccounts, h_.bankSlots,
+                     h_.payablesAccount, apCopy, h_.discountAccount, h_.gstAccount, h_.exchangeAccount,
                      h_.interestAccount, depositsAccount_);
   platform::CloseFile(records::kSystemParameterFileNumber);
   auto blank = [](const std::string& a) { return records::TrimRight(a).empty(); };

@@ -93,7 +93,7 @@ bool PreparationProgram::ChooseDivisions() {
       SPOPTWIN(row, col, M(msg::kSelectBank), count, options, style, choice);
     } while (choice < 1);
   }
-  run_.bankSlot = choice;
+  run_.bankSlot = bankSlots_[choice];
   run_.bankAccount = LeftJustify(bankList_[choice].substr(0, 6), 6);
   run_.bankDivision = run_.apDivision;
   run_.bankProfitCenter = run_.apProfitCenter;

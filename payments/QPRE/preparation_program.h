@@ -62,6 +62,7 @@ class PreparationProgram {
 
   ProgramFrame frame_;
   std::vector<std::string> bankList_{""};
+  std::vector<int> bankSlots_{0};  // the check-number slot of each bank of bankList_
   std::string apAccount_, discountAccount_, closedThrough_;
   std::int16_t vendorCount_ = 0;
   payments::VendorRange range_;

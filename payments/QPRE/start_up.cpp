@@ -51,10 +51,14 @@ void PreparationProgram::ReadAccounts() {
   std::string account, apCopy, gst, exchange, interest, deposits;
   std::int16_t banks = 0;
   std::array<std::string, 4> bankAccounts;
-  payments::SPQPAY04(account, ReadCount16(kAccountIndexFile), banks, bankAccounts, apAccount_,
-                     apCopy, discountAccount_, gst, exchange, interest, deposits);
+  std::array<std::int16_t, 4> slots{};
+  payments::SPQPAY04(account, ReadCount16(kAccountIndexFile), banks, bankAccounts, slots,
+                     apAccount_, apCopy, discountAccount_, gst, exchange, interest, deposits);
   platform::CloseFile(records::kSystemParameterFileNumber);
-  for (int b = 1; b <= banks; ++b) bankList_.push_back(bankAccounts[b]);
+  for (int b = 1; b <= banks; ++b) {
+    bankList_.push_back(bankAccounts[b]);
+    bankSlots_.push_back(slots[b]);
+  }
   if (banks == 0 || records::TrimRight(apAccount_).empty() ||
       records::TrimRight(discountAccount_).empty()) {
     SPSPACE(M(msg::kAccountsNotSetUp), 24, Shared().promptColor);

@@ -54,6 +54,7 @@ void Fields(Handover& h, Visitor& f) {
   f.Number(h.vendorRecord);
   f.Number(h.bankCount);
   for (auto& bank : h.bankAccounts) f.Text(bank);
+  for (auto& slot : h.bankSlots) f.Number(slot);
   f.Text(h.payablesAccount);
   f.Text(h.discountAccount);
   f.Text(h.interestAccount);

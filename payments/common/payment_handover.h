@@ -6,7 +6,8 @@
 // The fields, in this order; a text is written as its int16 length and its bytes, a number
 // as its little-endian bytes (int16, single, double):
 //   vendorCode, vendorName, vendorRecord (int16), bankCount (int16), bankAccounts[0..3]
-//   (code (6) + blank + name; element 0 never filled), payablesAccount, discountAccount,
+//   (code (6) + blank + name; element 0 never filled), bankSlots[0..3] (int16: the
+//   check-number slot of each bank), payablesAccount, discountAccount,
 //   interestAccount, gstAccount, transactionType ("P", "C"), applyMethod ("M"),
 //   checkNumber (right-justified, or "NEXT #"), paymentAmount (double), periodNumber
 //   (int16), periodSuffix ("01"-"36"), purchaseYearField (int16: 17, 18, 19),
@@ -27,6 +28,7 @@ struct PaymentHandover {
   std::int16_t vendorRecord = 0;
   std::int16_t bankCount = 0;
   std::array<std::string, 4> bankAccounts;
+  std::array<std::int16_t, 4> bankSlots{};
   std::string payablesAccount, discountAccount, interestAccount, gstAccount;
   std::string transactionType, applyMethod, checkNumber;
   double paymentAmount = 0;

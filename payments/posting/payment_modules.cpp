@@ -46,7 +46,8 @@ void SPQPAY03(const std::string& date, std::string& result, std::int16_t days, s
 }
 
 void SPQPAY04(std::string& account, std::int16_t glIndexCount, std::int16_t& bankCount,
-              std::array<std::string, 4>& bankAccounts, std::string& apAccount,
+              std::array<std::string, 4>& bankAccounts, std::array<std::int16_t, 4>& bankSlots,
+              std::string& apAccount,
               std::string& apAccountCopy, std::string& account6, std::string& account11,
               std::string& account16, std::string& account17, std::string& account19) {
   for (int record = 2; record <= 4; ++record) {
@@ -57,6 +58,7 @@ void SPQPAY04(std::string& account, std::int16_t glIndexCount, std::int16_t& ban
     ++bankCount;
     bankAccounts[bankCount] = LeftJustify(account, 6) + " " +
                               records::TrimRight(records::ReadAccountRecord(found).accountName);
+    bankSlots[bankCount] = static_cast<std::int16_t>(record - 1);
   }
   std::string ap;
   Take(5, ap);

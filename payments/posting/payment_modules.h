@@ -19,11 +19,14 @@ namespace payments {
 void SPQPAY03(const std::string& date, std::string& result, std::int16_t days, std::int16_t& day,
               std::int16_t& month, std::int16_t& year);
 
-// bankAccounts[1..bankCount]: the 6-character account, a blank and the account's name; an
-// account without "@" leaves its parameter as the caller had it; account11 only for country
-// "B" or "C"; a blank account19 takes apAccount.
+// bankAccounts[1..bankCount]: the 6-character account, a blank and the account's name;
+// bankSlots[1..bankCount]: the check-number slot of each, k for the bank of GLSPACCT record
+// k + 1 (a record without a bank leaves its slot unused); an account without "@" leaves its
+// parameter as the caller had it; account11 only for country "B" or "C"; a blank account19
+// takes apAccount.
 void SPQPAY04(std::string& account, std::int16_t glIndexCount, std::int16_t& bankCount,
-              std::array<std::string, 4>& bankAccounts, std::string& apAccount,
+              std::array<std::string, 4>& bankAccounts, std::array<std::int16_t, 4>& bankSlots,
+              std::string& apAccount,
               std::string& apAccountCopy, std::string& account6, std::string& account11,
               std::string& account16, std::string& account17, std::string& account19);
 

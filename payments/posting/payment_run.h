@@ -24,7 +24,7 @@ namespace payments {
 
 struct PaymentRun {
   std::string bankAccount;  // "" when the run has none: no bank or discount lines
-  int bankSlot = 1;         // 1-3, the position of the bank among the valid banks
+  int bankSlot = 1;         // 1-3, the check-number slot of the bank
   std::string apDivision, apProfitCenter, bankDivision, bankProfitCenter;
   std::string checkDate;    // yymmdd: QPRE's check date, QPAY's transaction date
   int period = 0;           // 1-36, of the check date

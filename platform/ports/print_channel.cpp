@@ -31,6 +31,12 @@ void Send(std::string_view bytes, bool movesPosition) {
   std::size_t written = 0;
   RunGuarded([&] { return ch.sink ? ch.sink->Write(bytes, written) : 0; });
   if (!movesPosition) return;
+  // Only what follows the last line end counts: a printed line is not scanned byte by byte.
+  const std::size_t lineEnd = bytes.find_last_of("\r\n");
+  if (lineEnd != std::string_view::npos) {
+    ch.column = 0;
+    bytes.remove_prefix(lineEnd + 1);
+  }
   for (char c : bytes) {
     if (c == '\r' || c == '\n') ch.column = 0;
     else if (c == '\b') ch.column = ch.column > 0 ? ch.column - 1 : 0;

@@ -97,7 +97,7 @@ bool ManualPurchaseProgram::MakeChoices() {
   std::string apProfitCenter = LeftJustify(s.currentProfitCenter, 2);
   if (!ChooseSlot(h_.payablesAccount, msg::kPostToApDivision, 15, apDivision, apProfitCenter))
     return false;
-  int slot = 1;
+  int bankChoice = 1;
   if (h_.bankCount > 1) {
     std::vector<std::string> banks{""};
     for (int k = 1; k <= h_.bankCount; ++k) banks.push_back(h_.bankAccounts[k]);
@@ -107,9 +107,9 @@ bool ManualPurchaseProgram::MakeChoices() {
       std::string style;
       SPOPTWIN(row, col, M(msg::kSelectBank), count, banks, style, choice);
     }
-    slot = choice;
+    bankChoice = choice;
   }
-  const std::string& bank = h_.bankAccounts[slot];
+  const std::string& bank = h_.bankAccounts[bankChoice];
   const std::string bankAccount = bank.substr(0, std::min<std::size_t>(6, bank.size()));
   std::string bankName;
   if (std::int16_t record = records::FindAccountRecord(LeftJustify(bankAccount, 6)); record > 0) {
@@ -122,7 +122,7 @@ bool ManualPurchaseProgram::MakeChoices() {
   purchase_.apDivision = apDivision;
   purchase_.apProfitCenter = apProfitCenter;
   purchase_.bankAccount = bankAccount;
-  purchase_.bankSlot = slot;
+  purchase_.bankSlot = h_.bankSlots[bankChoice];
   purchase_.bankDivision = bankDivision;
   purchase_.bankProfitCenter = bankProfitCenter;
   return Confirm(bankName);

@@ -58,7 +58,7 @@ void ManualPurchaseProgram::AskPrintedByComputer() {
   do {
     ClearRow24();
     PrintAt(24, 20, M(msg::kPrintedByComputer));
-    answer = "Y";
+    answer.assign(1, 'Y');  // = "Y" trips a false -Wrestrict at -O2
     SPINPUT(24, 56, 1, 1, 0, 1, 0, 0, 1, key, answer);
   } while (answer != "Y" && answer != "N");
   purchase_.printedByComputer = answer == "Y";

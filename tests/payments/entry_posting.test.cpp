@@ -150,10 +150,15 @@ TEST_F(EntryPosting, TheSpecialAccountsOfAPaymentRun) {
   std::string account, ap, apCopy, a6, a11 = "keep", a16, a17, a19;
   std::int16_t banks = 0;
   std::array<std::string, 4> bankAccounts;
-  payments::SPQPAY04(account, 4, banks, bankAccounts, ap, apCopy, a6, a11, a16, a17, a19);
+  std::array<std::int16_t, 4> bankSlots{};
+  payments::SPQPAY04(account, 4, banks, bankAccounts, bankSlots, ap, apCopy, a6, a11, a16, a17,
+                     a19);
   EXPECT_EQ(banks, 2);
   EXPECT_EQ(bankAccounts[1], "1000   Bank");
   EXPECT_EQ(bankAccounts[2], "1010   Second bank");
+  // The bank of record 4 keeps its own slot, 3, though it is second in the list.
+  EXPECT_EQ(bankSlots[1], 1);
+  EXPECT_EQ(bankSlots[2], 3);
   EXPECT_EQ(TrimRight(ap) + "/" + TrimRight(apCopy) + "/" + TrimRight(a6), "2000/2000/4900");
   EXPECT_EQ(a11, "keep");  // country "U": the GST account is not read
   EXPECT_EQ(TrimRight(a16), "4950");

@@ -88,6 +88,7 @@ TEST(PaymentHandover, FieldsSurviveTheTransferAndAShortExtensionIsNone) {
   h.bankCount = 2;
   h.bankAccounts[1] = "1000   Cash in bank";
   h.bankAccounts[2] = "1010   US funds";
+  h.bankSlots = {0, 1, 3, 0};
   h.transactionType = "P";
   h.applyMethod = "M";
   h.checkNumber = "NEXT #";
@@ -101,6 +102,7 @@ TEST(PaymentHandover, FieldsSurviveTheTransferAndAShortExtensionIsNone) {
   EXPECT_EQ(back.Encode(), h.Encode());
   EXPECT_EQ(back.purchaseYearField, 19);
   EXPECT_EQ(back.bankAccounts[2], "1010   US funds");
+  EXPECT_EQ(back.bankSlots[2], 3);
   EXPECT_EQ(PurchaseYearField(12), 17);
   std::string cut = h.Encode();
   cut.pop_back();

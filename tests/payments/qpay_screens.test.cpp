@@ -195,7 +195,9 @@ TEST(QpayScreens, AWholePaymentRunWritesItsRecordsAndNoOthers) {
     EXPECT_EQ(name.find(".NEW"), std::string::npos) << name;
     bool listed = name == "APINTENT.RND";
     for (const Expected& e : expected) listed = listed || name == e.file;
-    if (!listed) EXPECT_EQ(bytes, before[name]) << name;
+    if (!listed) {
+      EXPECT_EQ(bytes, before[name]) << name;
+    }
   }
 }
 
@@ -341,7 +343,7 @@ TEST(QpayScreens, APaymentWithItsDiscountWritesTheseRecords) {
     records::PutSingle(b, 77, 1);
     records::PutText(b, 81, 12, invoiceNumber + "     1");
     records::PutInt16(b, 93, 2);
-    records::PutDouble(b, 95, -discount);
+    records::PutDouble(b, 95, discount == 0 ? 0.0 : -discount);  // no discount: a plain zero
     records::PutText(b, 103, 6, reference);
     records::PutDouble(b, 109, original);
     for (int at : {117, 125, 133}) records::PutDouble(b, at, 0);

@@ -125,7 +125,9 @@ TEST(QpreScenario, TheReportPrintsTheRunAndLeavesTheFiles) {
     EXPECT_EQ(after["APVEND.RND"], before["APVEND.RND"]) << c.name;
     EXPECT_EQ(after["GLBKET18.RND"], before["GLBKET18.RND"]) << c.name;
     std::string report = after["LPT1.PRN"];
-    if (c.golden) EXPECT_EQ(report, PaymentsGolden(c.golden, report)) << c.name;
+    if (c.golden) {
+      EXPECT_EQ(report, PaymentsGolden(c.golden, report)) << c.name;
+    }
     for (const std::string& text : c.shown) EXPECT_TRUE(Shows(report, text)) << c.name << ": " << text << "\n" << report;
     for (const std::string& text : c.notShown) EXPECT_FALSE(Shows(report, text)) << c.name << ": " << text;
   }

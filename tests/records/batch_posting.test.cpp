@@ -2,6 +2,8 @@
 // the last-line rounding, dropped lines, and what each journal policy does differently.
 #include "records/batch_posting.h"
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "lib/frame/common_functions.h"
@@ -204,6 +206,22 @@ TEST_F(BatchPostingTest, PaymentEntryLinesTurnConvertSkipZerosAndMarkFallbacks) 
   EXPECT_EQ(fallback.invoiceNumber, "      ");
   EXPECT_DOUBLE_EQ(Written(4).lineAmount, -100);
   EXPECT_EQ(BatchHeader().cashDisbursementCounter, 1.0f);
+}
+
+// Negating an empty discount or debit gave -0.0, whose bytes are not those of a zero.
+TEST_F(BatchPostingTest, EmptyAmountsOfALineAreStoredAsPlainZeros) {
+  OpenPostingFiles(14);
+  BatchPosting p = Posting();
+  p.apEntryType = 2;
+  PostBatch(PaymentDisbursementPolicy(), p, {Line("1000", -100, "D"), Line("2000", 100, "C")});
+  PostBatch(ManualDisbursementPolicy(), p, {Line("1000", 0, "D"), Line("5000", 0, "C")});
+  for (std::int32_t record : {2, 3, 4, 5}) {
+    GlBatchRecord b = Written(record);
+    for (double amount : {b.lineAmount, b.discountAmount, b.originalAmount, b.debitApplied})
+      if (amount == 0) {
+        EXPECT_FALSE(std::signbit(amount)) << "record " << record;
+      }
+  }
 }
 
 TEST_F(BatchPostingTest, ManualPurchaseKeepsZeroLinesDiscountSignAndGstDescriptions) {
