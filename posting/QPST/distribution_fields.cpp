@@ -35,34 +35,29 @@ std::string InvoicePostingProgram::GstDescription() const {
 }
 
 bool InvoicePostingProgram::EditAccount(int line, std::string& key) {
-  const SharedState& s = Shared();
   const int row = LineRow(line);
-  const int digits = std::clamp<int>(s.accountDigits, 1, 6);
   records::GlDistributionLine current = LineOrBlank(line);
   for (;;) {
-    CodeFieldArgs f = posting::AccountField({.row = row,
-                                             .col = GridColumn(1),
-                                             .descCol = GridColumn(2),
-                                             .accountCount = accountCount_,
-                                             .prompt = M(msg::kEnterAccountNumber),
-                                             .codeHeading = M(msg::kCodeHeading),
-                                             .descHeading = M(msg::kDescriptionHeading),
-                                             .code = current.lineAccount});
-    SPSCROLL(f);
-    key = f.exitKey;
+    posting::TypedAccount t = posting::TypeAccount({.row = row,
+                                                    .col = GridColumn(1),
+                                                    .descCol = GridColumn(2),
+                                                    .accountCount = accountCount_,
+                                                    .prompt = M(msg::kEnterAccountNumber),
+                                                    .codeHeading = M(msg::kCodeHeading),
+                                                    .descHeading = M(msg::kDescriptionHeading),
+                                                    .code = current.lineAccount});
+    key = t.key;
     if (!key.empty()) {
       ShowLine(line);
       return false;
     }
-    std::string typed = records::TrimRight(f.code);
-    std::string account = LeftJustify(typed, 6);
-    if (!posting::IsTypedAccount(typed, digits)) {
-      platform::Beep();
+    const std::string& account = t.account;
+    if (account.empty()) {
       ShowLine(line);
       continue;
     }
     std::optional<records::GlAccountRecord> a =
-        f.found1 == -1 ? ReadGridAccount(account) : std::nullopt;
+        t.found == -1 ? ReadGridAccount(account) : std::nullopt;
     int refusal = posting::RefusalMessage(posting::RefusalOf(a, account, apAccount_),
                                           msg::kAccountNotOnFile);
     if (refusal != 0) {

@@ -6,6 +6,7 @@
 #include "lib/frame/common_functions.h"
 #include "lib/frame/data_files.h"
 #include "lib/frame/shared_state.h"
+#include "platform/speaker/speaker.h"
 #include "records/account_lookup.h"
 #include "records/record_bytes.h"
 #include "records/record_reads.h"
@@ -35,6 +36,22 @@ CodeFieldArgs AccountField(const AccountFieldPlace& place) {
   f.windowCount1 = place.accountCount;
   f.code = LeftJustify(place.code, static_cast<std::int16_t>(digits));
   return f;
+}
+
+TypedAccount TypeAccount(const AccountFieldPlace& place) {
+  CodeFieldArgs f = AccountField(place);
+  SPSCROLL(f);
+  TypedAccount t;
+  t.key = f.exitKey;
+  if (!t.key.empty()) return t;
+  std::string typed = records::TrimRight(f.code);
+  if (!IsTypedAccount(typed, std::clamp<int>(Shared().accountDigits, 1, 6))) {
+    platform::Beep();
+    return t;
+  }
+  t.account = LeftJustify(typed, 6);
+  t.found = f.found1;
+  return t;
 }
 
 std::optional<records::GlAccountRecord> ReadGridAccount(const std::string& account) {
