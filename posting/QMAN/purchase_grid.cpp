@@ -11,7 +11,6 @@
 #include "lib/frame/shared_state.h"
 #include "lib/input/field_editor.h"
 #include "lib/input/yes_no_prompt.h"
-#include "lib/lookup/code_field.h"
 #include "lib/lookup/list_lookup.h"
 #include "lib/screen/drawing.h"
 #include "lib/screen/grids.h"
@@ -22,10 +21,8 @@
 #include "posting/QMAN/messages.h"
 #include "posting/common/distribution_fields.h"
 #include "posting/common/distribution_grid.h"
-#include "records/account_lookup.h"
 #include "records/payment_work_files.h"
 #include "records/record_bytes.h"
-#include "records/record_reads.h"
 
 namespace qman {
 namespace {
@@ -80,28 +77,12 @@ std::string ManualPurchaseProgram::GstDescription() const {
 }
 
 void ManualPurchaseProgram::AddDefaultLines() {
-  const SharedState& s = Shared();
-  if (!records::TrimRight(h_.gstAccount).empty() && records::TrimRight(h_.vendorCurrency) == "C" &&
-      ReadGridAccount(h_.gstAccount)) {
-    records::GlDistributionLine gst;
-    gst.lineAccount = LeftJustify(h_.gstAccount, 6);
-    gst.lineDescription = GstDescription();
-    gst.lineDivision = LeftJustify(s.currentDivision, 2);
-    gst.lineProfitCenter = "  ";
-    gst.debitCredit = DefaultLetter();
-    lines_.push_back(gst);
-  }
-  if (!records::TrimRight(expenseAccount_).empty()) {
-    if (auto a = ReadGridAccount(expenseAccount_)) {
-      records::GlDistributionLine expense;
-      expense.lineAccount = LeftJustify(expenseAccount_, 6);
-      expense.lineDescription = LeftJustify(a->accountName, 30);
-      expense.lineDivision = LeftJustify(s.currentDivision, 2);
-      expense.lineProfitCenter = "  ";
-      expense.debitCredit = DefaultLetter();
-      lines_.push_back(expense);
-    }
-  }
+  posting::AddDefaultLines(lines_, {.gstAccount = h_.gstAccount,
+                                    .vendorCurrency = h_.vendorCurrency,
+                                    .gstDescription = GstDescription(),
+                                    .expenseAccount = expenseAccount_,
+                                    .expenseDivision = LeftJustify(Shared().currentDivision, 2),
+                                    .letter = DefaultLetter()});
 }
 
 void ManualPurchaseProgram::DrawGrid() {
@@ -121,10 +102,7 @@ void ManualPurchaseProgram::ShowLine(int line) {
   Color(s.textColor, s.backgroundColor);
   records::GlDistributionLine l = LineOrBlank(line);
   bool credit = l.debitCredit == "C";
-  PrintAt(row, Column(1), LeftJustify(l.lineAccount, 6));
-  PrintAt(row, Column(2), LeftJustify(l.lineDescription, 30));
-  PrintAt(row, Column(3), LeftJustify(l.lineDivision, 2));
-  PrintAt(row, Column(4), LeftJustify(l.lineProfitCenter, 2));
+  posting::ShowLineCodes(row, {Column(1), Column(2), Column(3), Column(4)}, l);
   std::string amount = l.lineAmount == 0 ? std::string(13, ' ')
                                          : PrintUsing(kAmountPicture, {l.lineAmount});
   PrintAt(row, Column(5), credit ? std::string(13, ' ') : amount);
