@@ -163,17 +163,14 @@ bool ManualPurchaseProgram::EditAccount(int line, std::string& key) {
                                                     .prompt = M(msg::kEnterAccountNumber),
                                                     .codeHeading = M(msg::kCodeHeading),
                                                     .descHeading = M(msg::kDescriptionHeading),
-                                                    .code = current.lineAccount});
+                                                    .code = current.lineAccount},
+                                                   [&] { ShowLine(line); });
     key = t.key;
     if (!key.empty()) {
       ShowLine(line);
       return false;
     }
     const std::string& account = t.account;
-    if (account.empty()) {
-      ShowLine(line);
-      continue;
-    }
     std::optional<records::GlAccountRecord> a = ReadGridAccount(account);
     int refusal = posting::RefusalMessage(posting::RefusalOf(a, account, h_.payablesAccount),
                                            msg::kAccountNotOnFile);

@@ -46,17 +46,14 @@ bool InvoicePostingProgram::EditAccount(int line, std::string& key) {
                                                     .prompt = M(msg::kEnterAccountNumber),
                                                     .codeHeading = M(msg::kCodeHeading),
                                                     .descHeading = M(msg::kDescriptionHeading),
-                                                    .code = current.lineAccount});
+                                                    .code = current.lineAccount},
+                                                   [&] { ShowLine(line); });
     key = t.key;
     if (!key.empty()) {
       ShowLine(line);
       return false;
     }
     const std::string& account = t.account;
-    if (account.empty()) {
-      ShowLine(line);
-      continue;
-    }
     std::optional<records::GlAccountRecord> a =
         t.found == -1 ? ReadGridAccount(account) : std::nullopt;
     int refusal = posting::RefusalMessage(posting::RefusalOf(a, account, apAccount_),
