@@ -163,17 +163,14 @@ bool ManualPurchaseProgram::EditAccount(int line, std::string& key) {
                                                     .prompt = M(msg::kEnterAccountNumber),
                                                     .codeHeading = M(msg::kCodeHeading),
                                                     .descHeading = M(msg::kDescriptionHeading),
-                                                    .code = current.lineAccount});
+                                                    .code = current.lineAccount},
+                                                   [&] { ShowLine(line); });
     key = t.key;
     if (!key.empty()) {
       ShowLine(line);
       return false;
     }
     const std::string& account = t.account;
-    if (account.empty()) {
-      ShowLine(line);
-      continue;
-    }
     std::optional<records::GlAccountRecord> a = ReadGridAccount(account);
     int refusal = posting::RefusalMessage(posting::RefusalOf(a, account, h_.payablesAccount),
                                            msg::kAccountNotOnFile);
@@ -236,12 +233,8 @@ bool ManualPurchaseProgram::EditAmount(int line, std::string& key) {
   auto text = [&] { return current.lineAmount == 0 ? std::string() : NumberText(current.lineAmount).substr(1); };
   std::string value = text();
   for (;;) {
-    int col = current.debitCredit == "C" ? CreditColumn() : Column(5);
-    SPSWITCH(row, col, 13, 0, 1, 0, 0, -1, 13, "DdCc", key, value);
-    std::size_t letter = value.find_first_of("DdCc");
-    if (letter != std::string::npos) {
-      bool debit = value[letter] == 'D' || value[letter] == 'd';
-      current.debitCredit = debit ? "D" : "C";
+    if (posting::SwitchedSide(row, Column(5), CreditColumn(), current, key, value)) {
+      bool debit = current.debitCredit == "D";
       StoreLine(line, current);
       ShowLine(line);
       ShowMessageLine(24, 1, M(debit ? msg::kSwitchToCredit : msg::kSwitchToDebit));
@@ -250,7 +243,7 @@ bool ManualPurchaseProgram::EditAmount(int line, std::string& key) {
       continue;
     }
     double amount = Val(value);
-    if (amount < 0 || amount >= 9999999) {
+    if (!posting::IsLineAmount(amount)) {
       platform::Beep();
       value = text();
       continue;

@@ -38,20 +38,23 @@ CodeFieldArgs AccountField(const AccountFieldPlace& place) {
   return f;
 }
 
-TypedAccount TypeAccount(const AccountFieldPlace& place) {
-  CodeFieldArgs f = AccountField(place);
-  SPSCROLL(f);
-  TypedAccount t;
-  t.key = f.exitKey;
-  if (!t.key.empty()) return t;
-  std::string typed = records::TrimRight(f.code);
-  if (!IsTypedAccount(typed, std::clamp<int>(Shared().accountDigits, 1, 6))) {
+TypedAccount TypeAccount(const AccountFieldPlace& place, const std::function<void()>& showLine) {
+  const int digits = std::clamp<int>(Shared().accountDigits, 1, 6);
+  for (;;) {
+    CodeFieldArgs f = AccountField(place);
+    SPSCROLL(f);
+    TypedAccount t;
+    t.key = f.exitKey;
+    if (!t.key.empty()) return t;
+    std::string typed = records::TrimRight(f.code);
+    if (IsTypedAccount(typed, digits)) {
+      t.account = LeftJustify(typed, 6);
+      t.found = f.found1;
+      return t;
+    }
     platform::Beep();
-    return t;
+    showLine();
   }
-  t.account = LeftJustify(typed, 6);
-  t.found = f.found1;
-  return t;
 }
 
 std::optional<records::GlAccountRecord> ReadGridAccount(const std::string& account) {

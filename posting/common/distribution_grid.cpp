@@ -3,6 +3,7 @@
 
 #include "lib/frame/common_functions.h"
 #include "lib/frame/shared_state.h"
+#include "lib/input/field_editor.h"
 #include "lib/screen/drawing.h"
 #include "posting/common/distribution_fields.h"
 #include "records/record_bytes.h"
@@ -62,6 +63,18 @@ void ShowLineCodes(int row, const LineCodeColumns& at, const records::GlDistribu
   PrintAt(row, at.division, LeftJustify(l.lineDivision, 2));
   PrintAt(row, at.profitCenter, LeftJustify(l.lineProfitCenter, 2));
 }
+
+bool SwitchedSide(int row, int debitCol, int creditCol, records::GlDistributionLine& line,
+                  std::string& key, std::string& value) {
+  int col = line.debitCredit == "C" ? creditCol : debitCol;
+  SPSWITCH(row, col, 13, 0, 1, 0, 0, -1, 13, "DdCc", key, value);
+  std::size_t letter = value.find_first_of("DdCc");
+  if (letter == std::string::npos) return false;
+  line.debitCredit = value[letter] == 'D' || value[letter] == 'd' ? "D" : "C";
+  return true;
+}
+
+bool IsLineAmount(double amount) { return amount >= 0 && amount < 9999999; }
 
 void EditDistributionGrid(GridLines& lines, const DistributionGrid& grid) {
   const SharedState& s = Shared();

@@ -43,6 +43,14 @@ struct LineCodeColumns {
 };
 void ShowLineCodes(int row, const LineCodeColumns& at, const records::GlDistributionLine& l);
 
+// The amount field of a line once, in the column of the line's side (switch keys D and C).
+// True when a D or C was typed: the line's side is switched and the field is to be taken again.
+bool SwitchedSide(int row, int debitCol, int creditCol, records::GlDistributionLine& line,
+                  std::string& key, std::string& value);
+
+// An amount a line may hold.
+bool IsLineAmount(double amount);
+
 struct DistributionGrid {
   int maxLines = 0;
   // Before a line's field is edited: the page the line is on.
