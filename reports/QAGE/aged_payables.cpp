@@ -16,9 +16,9 @@
 #include "records/record_bytes.h"
 #include "reports/frame/message_tables.h"
 #include "reports/frame/division_choice.h"
+#include "reports/frame/options_run.h"
 #include "reports/frame/options_screen.h"
 #include "reports/frame/question_loop.h"
-#include "reports/frame/report_exit.h"
 #include "reports/frame/report_fields.h"
 #include "reports/frame/vendor_range.h"
 
@@ -44,12 +44,8 @@ void AgedPayables::RunAgedPayables() {
   OpenVendorIndex();
   OpenVendorFile();
   OpenVendorLedger();
-  StartReportOptions(frame_, state_, texts_, Mess(2));
-  state_.lastQuestion = 11;
-  state_.startQuestion = 5;
-  ReportQuestionLoop(
-      state_, [this](int q) { AskQuestion(q); }, Mess(3), [this] { PrintAgedReport(); });
-  ReportExit(frame_, state_, texts_);
+  RunReportOptions(frame_, state_, texts_, {.last = 11, .start = 5},
+                   [this](int q) { AskQuestion(q); }, [this] { PrintAgedReport(); });
 }
 
 int AgedPayables::Row(int question) const { return promptIndex_[question] + 2; }

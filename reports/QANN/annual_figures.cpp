@@ -9,9 +9,9 @@
 #include "platform/files/record_files.h"
 #include "platform/speaker/speaker.h"
 #include "reports/frame/message_tables.h"
+#include "reports/frame/options_run.h"
 #include "reports/frame/options_screen.h"
 #include "reports/frame/question_loop.h"
-#include "reports/frame/report_exit.h"
 #include "reports/frame/vendor_range.h"
 #include "reports/frame/year_text.h"
 
@@ -33,11 +33,8 @@ void AnnualFigures::Run() {
   Shared().divisionCount = fiscal_.divisionCount;
   OpenVendorIndex();
   OpenVendorFile();
-  StartReportOptions(frame_, state_, texts_, Mess(2));
-  state_.lastQuestion = 3;
-  state_.startQuestion = 1;
-  ReportQuestionLoop(state_, [this](int q) { AskQuestion(q); }, Mess(3), [this] { PrintReport(); });
-  ReportExit(frame_, state_, texts_);
+  RunReportOptions(frame_, state_, texts_, {.last = 3, .start = 1},
+                   [this](int q) { AskQuestion(q); }, [this] { PrintReport(); });
 }
 
 // The prompts stand on rows 3, 5 and 7 (elements 1, 3 and 5), redrawn as their text only.

@@ -11,12 +11,12 @@
 #include "platform/files/read_snapshot.h"
 #include "platform/speaker/speaker.h"
 #include "records/ledger_chain.h"
+#include "reports/frame/options_run.h"
 #include "reports/frame/options_screen.h"
 #include "reports/frame/message_tables.h"
 #include "reports/frame/page_head.h"
 #include "reports/frame/print_run.h"
 #include "reports/frame/question_loop.h"
-#include "reports/frame/report_exit.h"
 #include "reports/frame/report_fields.h"
 #include "reports/frame/vendor_range.h"
 #include "reports/frame/vendor_walk.h"
@@ -41,17 +41,15 @@ void DiscountAvailability::Run() {
   OpenVendorIndex();
   OpenVendorFile();
   OpenVendorLedger();
-  StartReportOptions(frame_, state_, texts_, Mess(2));
-  state_.lastQuestion = 5;
-  state_.startQuestion = 2;
-  ReportQuestionLoop(state_, [this](int q) { AskQuestion(q); }, Mess(3), [this] {
-    SPREPDAT(state_.reportDate, state_.reportDateText);
-    if (reportChoice_ == 2)
-      PrintCashReport();
-    else
-      PrintDiscountReport();
-  });
-  ReportExit(frame_, state_, texts_);
+  RunReportOptions(frame_, state_, texts_, {.last = 5, .start = 2},
+                   [this](int q) { AskQuestion(q); },
+                   [this] {
+                     SPREPDAT(state_.reportDate, state_.reportDateText);
+                     if (reportChoice_ == 2)
+                       PrintCashReport();
+                     else
+                       PrintDiscountReport();
+                   });
 }
 
 // The prompts stand on rows 3, 5, 7, 9 and 11: elements 1, 3, 5, 7 and 9.

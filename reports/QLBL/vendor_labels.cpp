@@ -13,10 +13,10 @@
 #include "lib/screen/drawing.h"
 #include "lib/screen/screen.h"
 #include "records/record_bytes.h"
+#include "reports/frame/options_run.h"
 #include "reports/frame/options_screen.h"
 #include "reports/frame/print_run.h"
 #include "reports/frame/question_loop.h"
-#include "reports/frame/report_exit.h"
 #include "reports/frame/vendor_range.h"
 #include "reports/frame/vendor_walk.h"
 
@@ -36,14 +36,12 @@ VendorLabels::VendorLabels() : frame_("QLBL", {"MESS", "DSPC"}) {
 void VendorLabels::Run() {
   OpenVendorIndex();
   OpenVendorFile();
-  StartReportOptions(frame_, state_, texts_, Mess(2));
-  state_.lastQuestion = 6;
-  state_.startQuestion = 4;
-  ReportQuestionLoop(state_, [this](int q) { AskQuestion(q); }, Mess(3), [this] {
-    while (!LabelRun()) {
-    }
-  });
-  ReportExit(frame_, state_, texts_);
+  RunReportOptions(frame_, state_, texts_, {.last = 6, .start = 4},
+                   [this](int q) { AskQuestion(q); },
+                   [this] {
+                     while (!LabelRun()) {
+                     }
+                   });
 }
 
 int VendorLabels::Row(int question) const { return 2 + kPromptElement[question]; }

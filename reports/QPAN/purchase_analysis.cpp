@@ -12,9 +12,9 @@
 #include "lib/screen/screen.h"
 #include "platform/speaker/speaker.h"
 #include "reports/frame/message_tables.h"
+#include "reports/frame/options_run.h"
 #include "reports/frame/options_screen.h"
 #include "reports/frame/question_loop.h"
-#include "reports/frame/report_exit.h"
 #include "reports/frame/report_fields.h"
 #include "reports/frame/vendor_range.h"
 
@@ -54,11 +54,8 @@ void PurchaseAnalysis::Run() {
   Shared().divisionCount = fiscal_.divisionCount;
   OpenVendorIndex();
   OpenVendorFile();
-  StartReportOptions(frame_, state_, texts_, Mess(2));
-  state_.lastQuestion = 7;
-  state_.startQuestion = 2;
-  ReportQuestionLoop(state_, [this](int q) { AskQuestion(q); }, Mess(3), [this] { RunReport(); });
-  ReportExit(frame_, state_, texts_);
+  RunReportOptions(frame_, state_, texts_, {.last = 7, .start = 2},
+                   [this](int q) { AskQuestion(q); }, [this] { RunReport(); });
 }
 
 int PurchaseAnalysis::Row(int question) const { return kPromptElement[question] + 2; }
