@@ -11,7 +11,6 @@
 #include "lib/frame/shared_state.h"
 #include "lib/input/field_editor.h"
 #include "lib/input/yes_no_prompt.h"
-#include "lib/lookup/code_field.h"
 #include "lib/lookup/list_lookup.h"
 #include "lib/screen/drawing.h"
 #include "lib/screen/grids.h"
@@ -22,10 +21,8 @@
 #include "posting/QMAN/messages.h"
 #include "posting/common/distribution_fields.h"
 #include "posting/common/distribution_grid.h"
-#include "records/account_lookup.h"
 #include "records/payment_work_files.h"
 #include "records/record_bytes.h"
-#include "records/record_reads.h"
 
 namespace qman {
 namespace {
@@ -80,28 +77,12 @@ std::string ManualPurchaseProgram::GstDescription() const {
 }
 
 void ManualPurchaseProgram::AddDefaultLines() {
-  const SharedState& s = Shared();
-  if (!records::TrimRight(h_.gstAccount).empty() && records::TrimRight(h_.vendorCurrency) == "C" &&
-      ReadGridAccount(h_.gstAccount)) {
-    records::GlDistributionLine gst;
-    gst.lineAccount = LeftJustify(h_.gstAccount, 6);
-    gst.lineDescription = GstDescription();
-    gst.lineDivision = LeftJustify(s.currentDivision, 2);
-    gst.lineProfitCenter = "  ";
-    gst.debitCredit = DefaultLetter();
-    lines_.push_back(gst);
-  }
-  if (!records::TrimRight(expenseAccount_).empty()) {
-    if (auto a = ReadGridAccount(expenseAccount_)) {
-      records::GlDistributionLine expense;
-      expense.lineAccount = LeftJustify(expenseAccount_, 6);
-      expense.lineDescription = LeftJustify(a->accountName, 30);
-      expense.lineDivision = LeftJustify(s.currentDivision, 2);
-      expense.lineProfitCenter = "  ";
-      expense.debitCredit = DefaultLetter();
-      lines_.push_back(expense);
-    }
-  }
+  posting::AddDefaultLines(lines_, {.gstAccount = h_.gstAccount,
+                                    .vendorCurrency = h_.vendorCurrency,
+                                    .gstDescription = GstDescription(),
+                                    .expenseAccount = expenseAccount_,
+                                    .expenseDivision = LeftJustify(Shared().currentDivision, 2),
+                                    .letter = DefaultLetter()});
 }
 
 void ManualPurchaseProgram::DrawGrid() {
@@ -121,10 +102,7 @@ void ManualPurchaseProgram::ShowLine(int line) {
   Color(s.textColor, s.backgroundColor);
   records::GlDistributionLine l = LineOrBlank(line);
   bool credit = l.debitCredit == "C";
-  PrintAt(row, Column(1), LeftJustify(l.lineAccount, 6));
-  PrintAt(row, Column(2), LeftJustify(l.lineDescription, 30));
-  PrintAt(row, Column(3), LeftJustify(l.lineDivision, 2));
-  PrintAt(row, Column(4), LeftJustify(l.lineProfitCenter, 2));
+  posting::ShowLineCodes(row, {Column(1), Column(2), Column(3), Column(4)}, l);
   std::string amount = l.lineAmount == 0 ? std::string(13, ' ')
                                          : PrintUsing(kAmountPicture, {l.lineAmount});
   PrintAt(row, Column(5), credit ? std::string(13, ' ') : amount);
@@ -175,32 +153,24 @@ void ManualPurchaseProgram::ShowTotal() {
 }
 
 bool ManualPurchaseProgram::EditAccount(int line, std::string& key) {
-  const SharedState& s = Shared();
   const int row = kFirstLineRow + line;
-  const int digits = std::clamp<int>(s.accountDigits, 1, 6);
   records::GlDistributionLine current = LineOrBlank(line);
   for (;;) {
-    CodeFieldArgs f = posting::AccountField({.row = row,
-                                             .col = Column(1),
-                                             .descCol = Column(2),
-                                             .accountCount = accountCount_,
-                                             .prompt = M(msg::kEnterAccountNumber),
-                                             .codeHeading = M(msg::kCodeHeading),
-                                             .descHeading = M(msg::kDescriptionHeading),
-                                             .code = current.lineAccount});
-    SPSCROLL(f);
-    key = f.exitKey;
+    posting::TypedAccount t = posting::TypeAccount({.row = row,
+                                                    .col = Column(1),
+                                                    .descCol = Column(2),
+                                                    .accountCount = accountCount_,
+                                                    .prompt = M(msg::kEnterAccountNumber),
+                                                    .codeHeading = M(msg::kCodeHeading),
+                                                    .descHeading = M(msg::kDescriptionHeading),
+                                                    .code = current.lineAccount},
+                                                   [&] { ShowLine(line); });
+    key = t.key;
     if (!key.empty()) {
       ShowLine(line);
       return false;
     }
-    std::string typed = records::TrimRight(f.code);
-    std::string account = LeftJustify(typed, 6);
-    if (!posting::IsTypedAccount(typed, digits)) {
-      platform::Beep();
-      ShowLine(line);
-      continue;
-    }
+    const std::string& account = t.account;
     std::optional<records::GlAccountRecord> a = ReadGridAccount(account);
     int refusal = posting::RefusalMessage(posting::RefusalOf(a, account, h_.payablesAccount),
                                            msg::kAccountNotOnFile);
@@ -263,12 +233,8 @@ bool ManualPurchaseProgram::EditAmount(int line, std::string& key) {
   auto text = [&] { return current.lineAmount == 0 ? std::string() : NumberText(current.lineAmount).substr(1); };
   std::string value = text();
   for (;;) {
-    int col = current.debitCredit == "C" ? CreditColumn() : Column(5);
-    SPSWITCH(row, col, 13, 0, 1, 0, 0, -1, 13, "DdCc", key, value);
-    std::size_t letter = value.find_first_of("DdCc");
-    if (letter != std::string::npos) {
-      bool debit = value[letter] == 'D' || value[letter] == 'd';
-      current.debitCredit = debit ? "D" : "C";
+    if (posting::SwitchedSide(row, Column(5), CreditColumn(), current, key, value)) {
+      bool debit = current.debitCredit == "D";
       StoreLine(line, current);
       ShowLine(line);
       ShowMessageLine(24, 1, M(debit ? msg::kSwitchToCredit : msg::kSwitchToDebit));
@@ -277,7 +243,7 @@ bool ManualPurchaseProgram::EditAmount(int line, std::string& key) {
       continue;
     }
     double amount = Val(value);
-    if (amount < 0 || amount >= 9999999) {
+    if (!posting::IsLineAmount(amount)) {
       platform::Beep();
       value = text();
       continue;

@@ -18,6 +18,7 @@
 #include "platform/speaker/speaker.h"
 #include "posting/QPST/distribution_layout.h"
 #include "posting/common/distribution_fields.h"
+#include "posting/common/distribution_grid.h"
 #include "posting/QPST/invoice_posting_program.h"
 #include "posting/QPST/messages.h"
 #include "records/account_lookup.h"
@@ -35,34 +36,26 @@ std::string InvoicePostingProgram::GstDescription() const {
 }
 
 bool InvoicePostingProgram::EditAccount(int line, std::string& key) {
-  const SharedState& s = Shared();
   const int row = LineRow(line);
-  const int digits = std::clamp<int>(s.accountDigits, 1, 6);
   records::GlDistributionLine current = LineOrBlank(line);
   for (;;) {
-    CodeFieldArgs f = posting::AccountField({.row = row,
-                                             .col = GridColumn(1),
-                                             .descCol = GridColumn(2),
-                                             .accountCount = accountCount_,
-                                             .prompt = M(msg::kEnterAccountNumber),
-                                             .codeHeading = M(msg::kCodeHeading),
-                                             .descHeading = M(msg::kDescriptionHeading),
-                                             .code = current.lineAccount});
-    SPSCROLL(f);
-    key = f.exitKey;
+    posting::TypedAccount t = posting::TypeAccount({.row = row,
+                                                    .col = GridColumn(1),
+                                                    .descCol = GridColumn(2),
+                                                    .accountCount = accountCount_,
+                                                    .prompt = M(msg::kEnterAccountNumber),
+                                                    .codeHeading = M(msg::kCodeHeading),
+                                                    .descHeading = M(msg::kDescriptionHeading),
+                                                    .code = current.lineAccount},
+                                                   [&] { ShowLine(line); });
+    key = t.key;
     if (!key.empty()) {
       ShowLine(line);
       return false;
     }
-    std::string typed = records::TrimRight(f.code);
-    std::string account = LeftJustify(typed, 6);
-    if (!posting::IsTypedAccount(typed, digits)) {
-      platform::Beep();
-      ShowLine(line);
-      continue;
-    }
+    const std::string& account = t.account;
     std::optional<records::GlAccountRecord> a =
-        f.found1 == -1 ? ReadGridAccount(account) : std::nullopt;
+        t.found == -1 ? ReadGridAccount(account) : std::nullopt;
     int refusal = posting::RefusalMessage(posting::RefusalOf(a, account, apAccount_),
                                           msg::kAccountNotOnFile);
     if (refusal != 0) {
@@ -186,12 +179,8 @@ bool InvoicePostingProgram::EditAmount(int line, std::string& key) {
   const int row = LineRow(line);
   std::string value = current.lineAmount == 0 ? "0" : NumberText(current.lineAmount).substr(1);
   for (;;) {
-    int col = current.debitCredit == "C" ? CreditColumn() : GridColumn(5);
-    SPSWITCH(row, col, 13, 0, 1, 0, 0, -1, 13, "DdCc", key, value);
-    std::size_t letter = value.find_first_of("DdCc");
-    if (letter != std::string::npos) {
-      bool debit = value[letter] == 'D' || value[letter] == 'd';
-      current.debitCredit = debit ? "D" : "C";
+    if (posting::SwitchedSide(row, GridColumn(5), CreditColumn(), current, key, value)) {
+      bool debit = current.debitCredit == "D";
       Color(s.textColor, s.backgroundColor);
       PrintAt(row, debit ? CreditColumn() : GridColumn(5), std::string(13, ' '));
       PrintAt(row, debit ? GridColumn(5) : CreditColumn(), std::string(13, ' '));
@@ -206,7 +195,7 @@ bool InvoicePostingProgram::EditAmount(int line, std::string& key) {
       return false;
     }
     double amount = Val(value);
-    if (amount < 0 || amount >= 9999999) {
+    if (!posting::IsLineAmount(amount)) {
       platform::Beep();
       value = current.lineAmount == 0 ? "0" : NumberText(current.lineAmount).substr(1);
       continue;

@@ -2,7 +2,6 @@
 // editing loop with its keys.
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
 #include "lib/frame/common_functions.h"
 #include "lib/frame/data_files.h"
@@ -15,9 +14,7 @@
 #include "posting/QPST/distribution_layout.h"
 #include "posting/QPST/invoice_posting_program.h"
 #include "posting/common/distribution_grid.h"
-#include "records/account_lookup.h"
 #include "records/record_bytes.h"
-#include "records/record_reads.h"
 
 namespace qpst {
 namespace {
@@ -46,32 +43,12 @@ bool InvoicePostingProgram::IsGstAccount(const std::string& account) const {
 }
 
 void InvoicePostingProgram::AddDefaultLines() {
-  const SharedState& s = Shared();
-  auto accountName = [](const std::string& account) -> std::optional<std::string> {
-    std::int16_t record = records::FindAccountRecord(LeftJustify(account, 6));
-    if (record <= 0) return std::nullopt;
-    return records::ReadAccountRecord(record).accountName;
-  };
-  if (!records::TrimRight(gstAccount_).empty() && records::TrimRight(vendorCurrency_) == "C" &&
-      accountName(gstAccount_)) {
-    records::GlDistributionLine gst;
-    gst.lineAccount = LeftJustify(gstAccount_, 6);
-    gst.lineDescription = GstDescription();
-    gst.lineDivision = LeftJustify(s.currentDivision, 2);
-    gst.lineProfitCenter = "  ";
-    gst.debitCredit = DefaultLetter();
-    lines_.push_back(gst);
-  }
-  if (!records::TrimRight(expenseAccount_).empty()) {
-    if (auto name = accountName(expenseAccount_)) {
-      records::GlDistributionLine expense;
-      expense.lineAccount = LeftJustify(expenseAccount_, 6);
-      expense.lineDescription = LeftJustify(*name, 30);
-      expense.lineDivision = expense.lineProfitCenter = "  ";
-      expense.debitCredit = DefaultLetter();
-      lines_.push_back(expense);
-    }
-  }
+  posting::AddDefaultLines(lines_, {.gstAccount = gstAccount_,
+                                    .vendorCurrency = vendorCurrency_,
+                                    .gstDescription = GstDescription(),
+                                    .expenseAccount = expenseAccount_,
+                                    .expenseDivision = "  ",
+                                    .letter = DefaultLetter()});
 }
 
 void InvoicePostingProgram::DrawDistributionGrid() {
@@ -89,20 +66,13 @@ void InvoicePostingProgram::ShowLine(int line) {
   const SharedState& s = Shared();
   const int row = LineRow(line);
   Color(s.textColor, s.backgroundColor);
+  const records::GlDistributionLine l = LineOrBlank(line);
+  posting::ShowLineCodes(row, {GridColumn(1), GridColumn(2), GridColumn(3), GridColumn(4)}, l);
   if (line >= static_cast<int>(lines_.size())) {
-    PrintAt(row, GridColumn(1), std::string(6, ' '));
-    PrintAt(row, GridColumn(2), std::string(30, ' '));
-    PrintAt(row, GridColumn(3), "  ");
-    PrintAt(row, GridColumn(4), "  ");
     PrintAt(row, GridColumn(5), std::string(13, ' '));
     PrintAt(row, CreditColumn(), std::string(13, ' '));
     return;
   }
-  const records::GlDistributionLine& l = lines_[line];
-  PrintAt(row, GridColumn(1), LeftJustify(l.lineAccount, 6));
-  PrintAt(row, GridColumn(2), LeftJustify(l.lineDescription, 30));
-  PrintAt(row, GridColumn(3), LeftJustify(l.lineDivision, 2));
-  PrintAt(row, GridColumn(4), LeftJustify(l.lineProfitCenter, 2));
   bool credit = l.debitCredit == "C";
   PrintAt(row, credit ? GridColumn(5) : CreditColumn(), std::string(13, ' '));
   PrintAt(row, credit ? CreditColumn() : GridColumn(5), PrintUsing(kAmountPicture, {l.lineAmount}));

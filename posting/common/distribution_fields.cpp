@@ -6,6 +6,7 @@
 #include "lib/frame/common_functions.h"
 #include "lib/frame/data_files.h"
 #include "lib/frame/shared_state.h"
+#include "platform/speaker/speaker.h"
 #include "records/account_lookup.h"
 #include "records/record_bytes.h"
 #include "records/record_reads.h"
@@ -35,6 +36,25 @@ CodeFieldArgs AccountField(const AccountFieldPlace& place) {
   f.windowCount1 = place.accountCount;
   f.code = LeftJustify(place.code, static_cast<std::int16_t>(digits));
   return f;
+}
+
+TypedAccount TypeAccount(const AccountFieldPlace& place, const std::function<void()>& showLine) {
+  const int digits = std::clamp<int>(Shared().accountDigits, 1, 6);
+  for (;;) {
+    CodeFieldArgs f = AccountField(place);
+    SPSCROLL(f);
+    TypedAccount t;
+    t.key = f.exitKey;
+    if (!t.key.empty()) return t;
+    std::string typed = records::TrimRight(f.code);
+    if (IsTypedAccount(typed, digits)) {
+      t.account = LeftJustify(typed, 6);
+      t.found = f.found1;
+      return t;
+    }
+    platform::Beep();
+    showLine();
+  }
 }
 
 std::optional<records::GlAccountRecord> ReadGridAccount(const std::string& account) {

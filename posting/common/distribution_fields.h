@@ -8,6 +8,7 @@
 //   AccountRefusal why = RefusalOf(ReadGridAccount(account), account, apAccount);
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,6 +27,15 @@ struct AccountFieldPlace {
 
 // The code field of a line's account (numeric, accountDigits wide, the name beside it).
 CodeFieldArgs AccountField(const AccountFieldPlace& place);
+
+// The account field over a line's account, taken again (with a beep, the line shown again)
+// until an account number is typed or a key leaves it. key: the key that left it (empty for
+// Enter); account: what was typed, padded to six; found: the field's found1.
+struct TypedAccount {
+  std::string key, account;
+  std::int16_t found = 0;
+};
+TypedAccount TypeAccount(const AccountFieldPlace& place, const std::function<void()>& showLine);
 
 // The account's record, when GLINDEX holds it.
 std::optional<records::GlAccountRecord> ReadGridAccount(const std::string& account);

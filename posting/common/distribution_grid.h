@@ -29,6 +29,28 @@ void StoreLine(GridLines& lines, int line, const records::GlDistributionLine& va
 // The GST account of the vendor's lines, when it has one.
 bool IsGstAccount(const std::string& account, const std::string& gstAccount);
 
+// The lines a distribution starts with: the GST line of a Canadian vendor, when the GST
+// account is on file, then the vendor's expense account, when it is; letter is the side both
+// post to, expenseDivision the expense line's division.
+struct DefaultLines {
+  std::string gstAccount, vendorCurrency, gstDescription, expenseAccount, expenseDivision, letter;
+};
+void AddDefaultLines(GridLines& lines, const DefaultLines& defaults);
+
+// The account, description, division and profit centre of a line, in the grid's columns.
+struct LineCodeColumns {
+  int account = 0, description = 0, division = 0, profitCenter = 0;
+};
+void ShowLineCodes(int row, const LineCodeColumns& at, const records::GlDistributionLine& l);
+
+// The amount field of a line once, in the column of the line's side (switch keys D and C).
+// True when a D or C was typed: the line's side is switched and the field is to be taken again.
+bool SwitchedSide(int row, int debitCol, int creditCol, records::GlDistributionLine& line,
+                  std::string& key, std::string& value);
+
+// An amount a line may hold.
+bool IsLineAmount(double amount);
+
 struct DistributionGrid {
   int maxLines = 0;
   // Before a line's field is edited: the page the line is on.

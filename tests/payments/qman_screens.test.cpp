@@ -133,6 +133,30 @@ TEST(QmanScreens, TheGridMustDistributeThePaymentOnTheDebitSide) {
   }
 }
 
+TEST(QmanScreens, TheGridsInsertAndLeaveKeys) {
+  struct Case {
+    const char* name;
+    const char* grid;  // from the expense line's account field
+    int row;
+    const char* shows;
+  } cases[] = {
+      // F1 puts a blank line before the expense line.
+      {"inserted", "{Enter}100{Enter}{Up}{F1}", 11, "║ 5000   │"},
+      {"home", "{Enter}100{Enter}{Home}", 24, "Post to A/P in division"},
+      {"end", "{Enter}100{Enter}{End}", 24, "Post to A/P in division"},
+  };
+  for (const Case& c : cases) {
+    QpstScenario run(std::string("qman-keys-") + c.name, PaymentPrograms());
+    AddVendors(run.company);
+    run.Build();
+    ASSERT_EQ(run.Run(std::string(kVendorPayment) + "125{Enter}{Enter}{Enter}" + c.grid +
+                          "{snap at}{F10}{F10}{F10}{F10}N{F10}",
+                      "QPAY"),
+              0);
+    EXPECT_TRUE(Shows(run.Row("at", c.row), c.shows)) << c.name << "\n" << run.Snap("at");
+  }
+}
+
 TEST(QmanScreens, AVendorsCheckReversalHasNoGrid) {
   QpstScenario run("qman-reversal", PaymentPrograms());
   AddVendors(run.company);

@@ -355,3 +355,25 @@ TEST(QpstScreens, EndLeavesAtTheVendorPromptAndPageDownInTheTypeWindowShowsTheLe
 }
 
 }  // namespace
+
+TEST(QpstScreens, GridKeysInsertDeleteAndSwitchTheLinesSide) {
+  QpstScenario run("qpst-grid-keys");
+  AddPostingCompany(run.company);
+  run.Build();
+  ASSERT_EQ(run.Run("V001{Enter}{Enter}100{Enter}{Enter}{Enter}{Enter}100{Enter}"
+                    "{F1}{snap inserted}{F2}{snap deleted}"
+                    "{Enter}C{snap credit}D100{Enter}{snap debit}"
+                    "{F10}{Enter}{Enter}{Enter}YY{F10}"),
+            0);
+  // F1 puts a blank line (its amount shown as 0.00) before the expense line, F2 takes it out.
+  EXPECT_TRUE(Shows(run.Row("inserted", 11), "│                              │    │    │         0.00│"))
+      << run.Snap("inserted");
+  EXPECT_TRUE(Shows(run.Row("inserted", 12), "║ 5000   │Purchases")) << run.Snap("inserted");
+  EXPECT_TRUE(Shows(run.Row("deleted", 11), "║ 5000   │Purchases")) << run.Snap("deleted");
+  EXPECT_TRUE(Shows(run.Row("deleted", 12), "║        │                              │    │    │             │"))
+      << run.Snap("deleted");
+  // C moves the amount field to the credit column, D back to the debit column.
+  EXPECT_TRUE(Shows(run.Row("credit", 11), "│ 01 │ 01 │             │*************║")) << run.Snap("credit");
+  EXPECT_TRUE(Shows(run.Row("debit", 11), "│ 01 │ 01 │       100.00│             ║")) << run.Snap("debit");
+  EXPECT_EQ(BatchOf(run, 2).lineAmount, 100.0);
+}
