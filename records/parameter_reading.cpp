@@ -1,4 +1,4 @@
-// SPQPST01 and the special-account reader.
+// SPQPST01, the closed-through date, the fiscal years and the special-account reader.
 #include "records/parameter_reading.h"
 
 #include <algorithm>
@@ -66,6 +66,18 @@ std::string FiscalYears::PurchaseYearCode(int year) const {
   bool digits = code.size() == 2 && std::isdigit(static_cast<unsigned char>(code[0])) &&
                 std::isdigit(static_cast<unsigned char>(code[1]));
   return digits ? code : "";
+}
+
+std::string ReadClosedThroughDate() {
+  constexpr int f = kSystemParameterFileNumber;
+  std::string closedThrough(6, ' ');
+  OpenDataFile(f, "SYSPARAM", kSystemParameterRecordLength);
+  if (platform::FileLength(f) > 0) {
+    CurrencyClosingRecord closing = CurrencyClosingRecord::Decode(Read(f, sysparam::kCurrencyClosing));
+    if (closing.periodsClosedFlag == "Y") closedThrough = closing.closedThroughDate;
+  }
+  platform::CloseFile(f);
+  return closedThrough;
 }
 
 FiscalYears ReadFiscalYears() {

@@ -40,6 +40,11 @@ struct FiscalYears {
 };
 FiscalYears ReadFiscalYears();
 
+// The closed-through date of SYSPARAM (opened as file 2 for the read and closed again): the
+// date of the currency and closing record when its periods are closed, else six blanks; an
+// empty file gives the blanks.
+std::string ReadClosedThroughDate();
+
 // The account of GLSPACCT record `record` (file `file`, 17-byte records), "" when the record
 // is not marked "@" or lies past the end of the file.
 std::string ReadSpecialAccount(int file, int record);

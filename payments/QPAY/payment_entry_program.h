@@ -28,7 +28,6 @@ class PaymentEntryProgram {
 
  private:
   // Start-up and exit.
-  void ReadClosedThrough();
   void ReadSpecialAccounts();
   void OpenRunFiles();
   [[noreturn]] void ToSpecialAccountSetUp(bool withMessage);

@@ -18,6 +18,7 @@
 #include "payments/QPAY/payment_entry_program.h"
 #include "payments/QPAY/payment_lines.h"
 #include "payments/posting/entry_posting.h"
+#include "posting/common/distribution_fields.h"
 #include "records/account_lookup.h"
 #include "records/record_bytes.h"
 #include "records/record_reads.h"
@@ -26,19 +27,6 @@ namespace qpay {
 namespace {
 
 constexpr int kDivisionColumn = 39, kProfitCenterColumn = 57;
-
-// The distinct codes of the account's used slots: divisions, or the profit centres of one.
-std::vector<std::string> SlotCodes(const records::GlAccountRecord& a, const std::string* division) {
-  std::vector<std::string> codes;
-  for (const auto& slot : a.budgetSlots) {
-    if (slot.budgetRecord <= 0) continue;
-    if (division && slot.slotDivision != *division) continue;
-    std::string code = division ? slot.slotProfitCenter : slot.slotDivision;
-    if (std::find(codes.begin(), codes.end(), code) == codes.end()) codes.push_back(code);
-  }
-  std::sort(codes.begin(), codes.end());
-  return codes;
-}
 
 // A code of the list at (24, col), starting at value; false for F10.
 bool ChooseCode(const std::vector<std::string>& codes, int col, std::string& value) {
@@ -77,9 +65,9 @@ bool PaymentEntryProgram::ChooseSlot(const std::string& account, int message, in
   std::int16_t record = records::FindAccountRecord(LeftJustify(account, 6));
   if (record <= 0) return false;
   records::GlAccountRecord a = records::ReadAccountRecord(record);
-  std::vector<std::string> divisions = SlotCodes(a, nullptr);
+  std::vector<std::string> divisions = posting::SlotCodes(a, nullptr);
   if (divisions.empty() || !ChooseCode(divisions, kDivisionColumn, division)) return false;
-  std::vector<std::string> centres = SlotCodes(a, &division);
+  std::vector<std::string> centres = posting::SlotCodes(a, &division);
   return !centres.empty() && ChooseCode(centres, kProfitCenterColumn, profitCenter);
 }
 

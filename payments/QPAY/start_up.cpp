@@ -18,7 +18,6 @@
 #include "payments/posting/payment_modules.h"
 #include "records/parameter_reading.h"
 #include "records/record_bytes.h"
-#include "records/system_parameters.h"
 
 namespace qpay {
 
@@ -38,7 +37,7 @@ PaymentEntryProgram::PaymentEntryProgram() : frame_("QPAY", {"MESS", "DBGD", "DB
                    static_cast<int>(Val(GetListField(columnLines[k], 2))),
                    static_cast<int>(Val(GetListField(columnLines[k], 3))),
                    static_cast<int>(Val(GetListField(columnLines[k], 4)))};
-  ReadClosedThrough();
+  closedThrough_ = records::ReadClosedThroughDate();
   ReadSpecialAccounts();
   OpenRunFiles();
   SPQPAY01(continuing ? 1 : 0, gridLine_, gridLine2_, checkWord_);
@@ -53,17 +52,6 @@ PaymentEntryProgram::PaymentEntryProgram() : frame_("QPAY", {"MESS", "DBGD", "DB
   }
   Locate(7, 1);
   SPGDBODY(7, 6, 0, legend, static_cast<int>(headings.size()) - 1, headings, widths, at);
-}
-
-void PaymentEntryProgram::ReadClosedThrough() {
-  closedThrough_ = std::string(6, ' ');
-  OpenDataFile(records::kSystemParameterFileNumber, "SYSPARAM", 73);
-  std::string bytes;
-  platform::GetRecord(records::kSystemParameterFileNumber, records::sysparam::kCurrencyClosing,
-                      bytes);
-  records::CurrencyClosingRecord closing = records::CurrencyClosingRecord::Decode(bytes);
-  if (closing.periodsClosedFlag == "Y") closedThrough_ = closing.closedThroughDate;
-  platform::CloseFile(records::kSystemParameterFileNumber);
 }
 
 void PaymentEntryProgram::ReadSpecialAccounts() {

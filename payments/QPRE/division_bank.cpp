@@ -14,6 +14,7 @@
 #include "payments/QPRE/messages.h"
 #include "payments/QPRE/preparation_program.h"
 #include "platform/speaker/speaker.h"
+#include "posting/common/distribution_fields.h"
 #include "records/account_lookup.h"
 #include "records/record_bytes.h"
 #include "records/record_reads.h"
@@ -21,18 +22,12 @@
 namespace qpre {
 namespace {
 
-// The distinct divisions of the account's used slots, or the profit centres of division's.
-std::vector<std::string> SlotCodes(const records::GlAccountRecord& a, const std::string* division) {
-  std::vector<std::string> codes;
-  for (const records::BudgetSlot& slot : a.budgetSlots) {
-    if (slot.budgetRecord <= 0 || records::TrimRight(slot.slotDivision + slot.slotProfitCenter).empty())
-      continue;
-    if (division && slot.slotDivision != LeftJustify(*division, 2)) continue;
-    std::string code = division ? slot.slotProfitCenter : slot.slotDivision;
-    if (std::find(codes.begin(), codes.end(), code) == codes.end()) codes.push_back(code);
-  }
-  std::sort(codes.begin(), codes.end());
-  return codes;
+// The codes of the account's used slots; a slot whose division and profit centre are both
+// blank offers no code here.
+std::vector<std::string> SlotCodes(records::GlAccountRecord a, const std::string* division) {
+  for (records::BudgetSlot& slot : a.budgetSlots)
+    if (records::TrimRight(slot.slotDivision + slot.slotProfitCenter).empty()) slot.budgetRecord = 0;
+  return posting::SlotCodes(a, division);
 }
 
 }  // namespace

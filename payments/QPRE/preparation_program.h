@@ -25,7 +25,6 @@ class PreparationProgram {
   const std::string& M(int n) const { return frame_.Message(n); }
 
   // Start-up and exit.
-  void ReadClosedThrough();
   void ReadAccounts();
   void OpenRunFiles();
   void DrawScreen();

@@ -27,21 +27,10 @@ PreparationProgram::PreparationProgram()
     : frame_("QPRE", {"MESS", "DBGD", "DBPM", "DMTH"}, {AccessCheck::LevelFiveOrAbove, {}}) {
   ReadGridSection(frame_.Block(), "DBGD", gridLegend_, gridHeadings_, gridWidths_);
   months_ = SectionTexts(frame_.Block(), "DMTH");
-  ReadClosedThrough();
+  closedThrough_ = records::ReadClosedThroughDate();
   ReadAccounts();
   OpenRunFiles();
   DrawScreen();
-}
-
-void PreparationProgram::ReadClosedThrough() {
-  closedThrough_ = std::string(6, ' ');
-  OpenDataFile(records::kSystemParameterFileNumber, "SYSPARAM", records::kSystemParameterRecordLength);
-  if (platform::FileLength(records::kSystemParameterFileNumber) > 0) {
-    std::string bytes;
-    platform::GetRecord(records::kSystemParameterFileNumber, 6, bytes);
-    if (bytes.substr(35, 1) == "Y") closedThrough_ = bytes.substr(36, 6);
-  }
-  platform::CloseFile(records::kSystemParameterFileNumber);
 }
 
 void PreparationProgram::ReadAccounts() {
