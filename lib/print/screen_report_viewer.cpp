@@ -2,6 +2,9 @@
 #include "lib/print/screen_report_viewer.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <utility>
 
 #include "lib/frame/shared_state.h"
 #include "lib/screen/screen.h"
@@ -13,22 +16,47 @@ std::string Fit(std::string text, std::size_t width) {
   return text;
 }
 
+// Where the run of shown characters (32 and up) from at ends, eight bytes to a step: a word
+// holds a byte below 32 exactly when the test finds one.
+std::size_t EndOfShownRun(const char* bytes, std::size_t at, std::size_t size) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101, kHighBits = 0x8080808080808080;
+  for (std::uint64_t word; at + 8 <= size; at += 8) {
+    std::memcpy(&word, bytes + at, 8);
+    if ((word - 32 * kOnes) & ~word & kHighBits) break;
+  }
+  while (at < size && static_cast<unsigned char>(bytes[at]) >= 32) ++at;
+  return at;
+}
+
 }  // namespace
 
-ScreenReportViewer::ScreenReportViewer(const std::string& report) {
-  std::string line;
-  for (std::size_t i = 0; i < report.size(); ++i) {
-    unsigned char c = static_cast<unsigned char>(report[i]);
-    if (c == '\n' || c == '\f') {
-      lines_.push_back(line);
-      line.clear();
-    } else if (c >= 32) {
-      line += static_cast<char>(c);
-    }
-    // Other control characters (CR, printer controls) have no place on the screen.
+// A report of some megabytes is split in one pass over its own buffer: the characters the
+// screen shows are moved down over the control characters (CR, printer controls), and only
+// the line starts are noted, so that REPO shows the first page without delay.
+ScreenReportViewer::ScreenReportViewer(std::string report) : text_(std::move(report)) {
+  char* const bytes = text_.data();
+  const std::size_t size = text_.size();
+  std::size_t kept = 0, lineStart = 0, widest = 0;
+  starts_.push_back(0);
+  auto endLine = [&] {
+    widest = std::max(widest, kept - lineStart);
+    starts_.push_back(lineStart = kept);
+  };
+  for (std::size_t at = 0; at < size;) {
+    std::size_t run = EndOfShownRun(bytes, at, size);
+    if (kept != at) std::copy(bytes + at, bytes + run, bytes + kept);
+    kept += run - at;
+    if (run == size) break;
+    if (bytes[run] == '\n' || bytes[run] == '\f') endLine();
+    at = run + 1;
   }
-  if (!line.empty()) lines_.push_back(line);
-  for (const auto& l : lines_) widest_ = std::max(widest_, static_cast<int>(l.size()));
+  if (kept > lineStart) endLine();
+  text_.resize(kept);
+  widest_ = static_cast<int>(widest);
+}
+
+std::string_view ScreenReportViewer::Line(int index) const {
+  return std::string_view(text_).substr(starts_[index], starts_[index + 1] - starts_[index]);
 }
 
 int ScreenReportViewer::LastTop() const { return std::max(0, LineCount() - kPageLines); }
@@ -66,8 +94,10 @@ void ScreenReportViewer::Draw() const {
   for (int row = 0; row < kPageLines; ++row) {
     std::string text;
     int index = top_ + row;
-    if (index < LineCount() && left_ < static_cast<int>(lines_[index].size()))
-      text = lines_[index].substr(left_, 80);
+    if (index < LineCount()) {
+      std::string_view line = Line(index);
+      if (left_ < static_cast<int>(line.size())) text = line.substr(left_, 80);
+    }
     Locate(row + 2, 1);
     Print(Fit(text, 80));
   }

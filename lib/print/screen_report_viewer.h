@@ -8,6 +8,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 class ScreenReportViewer {
@@ -16,7 +17,7 @@ class ScreenReportViewer {
   static constexpr int kScrollColumns = 10;
 
   // The report as the channel wrote it: lines ended by CR LF.
-  explicit ScreenReportViewer(const std::string& report);
+  explicit ScreenReportViewer(std::string report);
 
   void Draw() const;
   // Moves the view; false for Esc (the viewing ends).
@@ -24,13 +25,15 @@ class ScreenReportViewer {
 
   int TopLine() const { return top_; }    // 0-based
   int LeftColumn() const { return left_; }  // 0-based
-  int LineCount() const { return static_cast<int>(lines_.size()); }
+  int LineCount() const { return static_cast<int>(starts_.size()) - 1; }
 
  private:
   int LastTop() const;
   int LastLeft() const;
+  std::string_view Line(int index) const;
 
-  std::vector<std::string> lines_;
+  std::string text_;                 // the lines' shown characters, one after another
+  std::vector<std::size_t> starts_;  // where each line begins in text_, and where the last ends
   int widest_ = 0;
   int top_ = 0;
   int left_ = 0;

@@ -2,6 +2,7 @@
 // descriptor (so that nothing can be swapped in between) and O_NONBLOCK taken off again.
 #include "platform/files/regular_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <fcntl.h>
@@ -60,15 +61,21 @@ bool ReadRegularFile(const std::string& path, std::string& content, std::string&
   content.clear();
   int fd = OpenRegularFile(path, O_RDONLY | O_CLOEXEC, 0, refusal);
   if (fd < 0) return false;
-  char buffer[64 * 1024];
-  for (std::int64_t at = 0;;) {
-    long n = Os().PRead(fd, buffer, sizeof buffer, at);
+  // Straight into the text, sized to the file plus one byte so that the read which finds the
+  // end needs no more room: a file of some megabytes takes two reads. A file that grows
+  // meanwhile is read on to its end.
+  std::int64_t size = Os().Size(fd);
+  std::size_t room = size > 0 ? static_cast<std::size_t>(size) + 1 : 0;
+  content.resize(std::max<std::size_t>(64 * 1024, room));
+  for (std::size_t at = 0;;) {
+    if (at == content.size()) content.resize(2 * at);
+    long n = Os().PRead(fd, &content[at], content.size() - at, static_cast<std::int64_t>(at));
     if (n <= 0) {
+      content.resize(at);
       Os().Close(fd);
       return n == 0;
     }
-    content.append(buffer, static_cast<std::size_t>(n));
-    at += n;
+    at += static_cast<std::size_t>(n);
   }
 }
 

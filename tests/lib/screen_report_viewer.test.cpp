@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "lib/frame/shared_state.h"
 #include "platform/keyboard/key_codes.h"
 #include "platform/video/video_memory.h"
@@ -74,6 +77,34 @@ TEST(ScreenReportViewer, AnEmptyReportShowsBlankLines) {
   viewer.Draw();
   EXPECT_EQ(viewer.TopLine(), 0);
   EXPECT_EQ(Row(2), std::string(80, ' '));
+}
+
+// Lines end at LF or form feed; CR and the printer's control bytes are dropped wherever they
+// stand in a line, box-drawing bytes (128 and up) are shown, and a last line without its end
+// still counts.
+TEST(ScreenReportViewer, SplitsLinesAndDropsControlBytes) {
+  const std::string box(20, '\xc4');
+  struct Case {
+    std::string report;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"ABCDEFGHIJ\x1bKLMNOPQRSTUVWXYZ\r\n", {"ABCDEFGHIJKLMNOPQRSTUVWXYZ"}},
+      {"\x0f" "0123456789abcdef\x12\r\n\r\nend", {"0123456789abcdef", "", "end"}},
+      {"one\r\n\ftwo\r\n\x0c", {"one", "", "two", ""}},
+      {box + "\x07" + box + "\r\n\r", {box + box}},
+      {"\r\n", {""}},
+  };
+  for (const Case& c : cases) {
+    testsupport::ResetMachine();
+    ScreenReportViewer viewer(c.report);
+    viewer.Draw();
+    ASSERT_EQ(viewer.LineCount(), static_cast<int>(c.lines.size())) << c.report;
+    for (std::size_t i = 0; i < c.lines.size(); ++i) {
+      std::string shown = c.lines[i];
+      shown.resize(80, ' ');
+      EXPECT_EQ(Row(static_cast<int>(i) + 2), shown) << c.report;
+    }
+  }
 }
 
 }  // namespace
