@@ -19,6 +19,7 @@
 #include "payments/QPAY/payment_lines.h"
 #include "payments/posting/entry_posting.h"
 #include "posting/common/distribution_fields.h"
+#include "posting/common/posting_question.h"
 #include "records/account_lookup.h"
 #include "records/record_bytes.h"
 #include "records/record_reads.h"
@@ -128,18 +129,7 @@ void PaymentEntryProgram::Post() {
     std::size_t at = question.find('&');
     if (at != std::string::npos) question.replace(at, 1, records::TrimRight(bankName));
   }
-  std::string answer;
-  do {
-    ShowMessageLine(24, 1, "");
-    int col = RoundHalfEven((80 - static_cast<double>(question.size())) / 2);
-    Color(s.textColor, s.backgroundColor);
-    PrintAt(24, col, question);
-    std::string key;
-    answer.clear();
-    SPINPUT(24, col + static_cast<int>(question.size()) + 1, 1, 1, 0, 0, 0, 0, 1, key, answer);
-  } while (answer != "Y" && answer != "N");
-  ShowMessageLine(24, 1, "");
-  if (answer == "N") return;
+  if (!posting::AskPostingQuestion(question)) return;
 
   PaymentLineInput in;
   in.kind = h_.transactionType.empty() ? 'P' : h_.transactionType[0];

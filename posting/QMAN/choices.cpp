@@ -13,6 +13,7 @@
 #include "posting/QMAN/manual_purchase_program.h"
 #include "posting/QMAN/messages.h"
 #include "posting/common/distribution_fields.h"
+#include "posting/common/posting_question.h"
 #include "records/account_lookup.h"
 #include "records/record_bytes.h"
 #include "records/record_reads.h"
@@ -72,22 +73,10 @@ void ManualPurchaseProgram::AskCurrency(const std::string& bankName) {
 }
 
 bool ManualPurchaseProgram::Confirm(const std::string& bankName) {
-  const SharedState& s = Shared();
   std::string question = M(msg::kPostThisEntryTo);
   std::size_t at = question.find('&');
   if (at != std::string::npos) question.replace(at, 1, bankName);
-  std::string answer;
-  do {
-    ShowMessageLine(24, 1, "");
-    int col = RoundHalfEven((80 - static_cast<double>(question.size())) / 2);
-    Color(s.textColor, s.backgroundColor);
-    PrintAt(24, col, question);
-    std::string key;
-    answer.clear();
-    SPINPUT(24, col + static_cast<int>(question.size()) + 1, 1, 1, 0, 0, 0, 0, 1, key, answer);
-  } while (answer != "Y" && answer != "N");
-  ShowMessageLine(24, 1, "");
-  return answer == "Y";
+  return posting::AskPostingQuestion(question);
 }
 
 bool ManualPurchaseProgram::MakeChoices() {
